@@ -15,7 +15,14 @@ MorvanePointCloud::Ptr DenseReconstructionAlgorithm::run(Approximator::Proxy& pr
     parts->setPart(0, 0.99, "Dense reconstruction");
     parts->setPart(1, 0.01, "Save point cloud");
 
-    MorvanePointCloud::Ptr cloud = reconstruct(parts->part(0));
+    MorvanePointCloud::Ptr cloud;
+    try {
+        cloud = reconstruct(parts->part(0));
+    } catch (...) {
+        // The next run empties the folder before it uses it, and what a failed one wrote may be what filled the disk.
+        cleanWorkingDirectory();
+        throw;
+    }
     cleanWorkingDirectory();
     if (!cloud->hasPoints())
         throw dense::unknownError();

@@ -13,7 +13,8 @@ public:
     virtual ~DenseReconstructionAlgorithm() = default;
 
     /// The cloud is in project coordinates, has normals and a name, and belongs to the main thread.
-    /// Throws `StopError`, or an exception with the text to show; a run that finds no point is such a failure.
+    /// Throws `StopError`, or an exception with the text to show; a run that finds no point is such a failure. A run
+    /// that throws leaves its working folder empty too.
     MorvanePointCloud::Ptr run(Approximator::Proxy& progress);
 
     /// Leaves the working folder existing and empty.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kInputFile[] = "point_cloud.ply";
 constexpr char kOutputFile[] = "mesh.ply";
+/// The helper's exit code for a mesh that it cannot write is this plus the system's error number.
+constexpr int kCannotWriteBase = 64;
 
 /// The helper refuses the depth 0 of an unknown level.
 int octreeDepth(int level) {
@@ -71,6 +73,10 @@ void MeshCalculation::runProgram(const Approximator::Proxy& progress) const {
     const int exitCode = runExternalProcess(m_program, arguments, m_workingDirectory, nullptr, nullptr,
                                             &progress.keys().halter(), environment);
     progress.checkHalt();
+    if (exitCode >= kCannotWriteBase)
+        throw std::runtime_error(
+            writeFailureText(m_workingDirectory.absoluteFilePath(kOutputFile), exitCode - kCannotWriteBase)
+                .toStdString());
     if (exitCode != 0)
         throw std::invalid_argument(
             QCoreApplication::translate("MeshCalculation", "mesh_calculation_failed").toStdString());

@@ -27,8 +27,9 @@ public:
     void setProgram(const QString& path) { m_program = path; }
 
     /// The mesh, in the cloud's world frame, for the caller to name. Throws `std::invalid_argument` when the cloud has
-    /// no normals or the helper or its files fail, `std::runtime_error` when the working folder cannot be prepared or
-    /// the helper does not start, and `StopError`, which also ends the helper.
+    /// no normals or the helper or its files fail, `std::runtime_error` when the working folder cannot be prepared, the
+    /// helper does not start or cannot write the mesh (naming it and the system's reason), and `StopError`, which also
+    /// ends the helper.
     MorvaneMesh::Ptr run(Approximator::Proxy& progress) const;
 
 private:

@@ -20,6 +20,12 @@ auto relaying(auto model, auto rendered) {
     };
 }
 
+/// A cloud's or a mesh's changes, its new name among them, which its points' signals leave out.
+void relayCloudChanges(const MorvaneCloud& cloud, ObjectListSignals& list) {
+    relayChanges(cloud, &MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged, list);
+    relay(cloud, &MorvaneCloud::cloudRenamed, list, &ObjectListSignals::modelChanged);
+}
+
 /// The names of the objects that the tabs list, other than `object`: those that a user picks by name.
 QStringList namesBeside(const MorvaneProject& project, const QObject& object) {
     QStringList names;
@@ -57,7 +63,7 @@ Rules<MorvanePointCloud> pointCloudRules(const MorvaneProject& project) {
             .admit = namingApart<MorvanePointCloud>(project),
             .wire =
                 [](const MorvanePointCloud::Ptr& cloud, ObjectListSignals& list) {
-                    relayChanges(*cloud, &MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged, list);
+                    relayCloudChanges(*cloud, list);
                     relayChanges(*cloud, &MorvanePointCloud::pointClassModelChanged,
                                  &MorvanePointCloud::pointClassRenderChanged, list);
                     relay(*cloud, &MorvanePointCloud::pointClassesModelChanged, list, &ObjectListSignals::modelChanged);
@@ -67,7 +73,7 @@ Rules<MorvanePointCloud> pointCloudRules(const MorvaneProject& project) {
 
 Rules<MorvaneMesh> meshRules(const MorvaneProject& project) {
     return {.admit = namingApart<MorvaneMesh>(project),
-            .wire = relaying<MorvaneMesh>(&MorvaneCloud::cloudModelChanged, &MorvaneCloud::cloudRenderChanged),
+            .wire = [](const MorvaneMesh::Ptr& mesh, ObjectListSignals& list) { relayCloudChanges(*mesh, list); },
             .frameAdded = true};
 }
 

@@ -598,8 +598,8 @@ TEST(ImagesTab, CountsAndEnablesByTheImages) {
     QvImagesTab tab(host, commands);
     show(tab);
     const auto label = [&tab](const QString& text) { return showsLabel(tab, text); };
-    EXPECT_TRUE(label("3 image(s)"));
-    EXPECT_TRUE(label("2 image(s)"));
+    EXPECT_TRUE(label("3 images"));
+    EXPECT_TRUE(label("2 images"));
     EXPECT_TRUE(label("5.00 px"));
     EXPECT_TRUE(waitUntil([&] { return tab.imagesView()->currentIndex().isValid(); }));
 
@@ -613,6 +613,39 @@ TEST(ImagesTab, CountsAndEnablesByTheImages) {
     clickOn(findButton(tab, "Bundle Adjustment"));
     EXPECT_EQ(commands.adjustments, 1);
     screenshot(tab, "images_tab");
+}
+
+/// The counters say their counts in each language's plural forms: Czech has one for 1, one for 2 to 4 and one for the
+/// rest, Greek and English one for 1 and one for the rest.
+TEST(ImagesTab, CountsInTheLanguagesPluralForms) {
+    struct Counts {
+        const char* language;
+        QString three, two, none, one;
+    };
+    for (const auto& [language, three, two, none, one] :
+         {Counts{"en", "3 images", "2 images", "0 images", "1 image"},
+          Counts{"cs", "3 snímky", "2 snímky", "0 snímků", "1 snímek"},
+          Counts{"gr", "3 εικόνες", "2 εικόνες", "0 εικόνες", "1 εικόνα"},
+          Counts{"ru", "3 снимка", "2 снимка", "0 снимков", "1 снимок"}}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        FakeHost host;
+        buildScene(*host.currentProject->imageSet());
+        NoCommands commands;
+        QvImagesTab tab(host, commands);
+        show(tab);
+        // Three photographs, all switched on, two of them oriented.
+        EXPECT_TRUE(showsLabel(tab, three));
+        EXPECT_TRUE(showsLabel(tab, two));
+        QTreeView& view = *tab.imagesView();
+        ASSERT_TRUE(waitUntil([&] { return view.currentIndex().isValid(); }));
+        clickOn(find<QCheckBox>(tab));
+        EXPECT_TRUE(showsLabel(tab, none));
+        view.setFocus();
+        hitKey(view, Qt::Key_Space);
+        EXPECT_TRUE(showsLabel(tab, one));
+    }
 }
 
 /// Toggling one photograph from the keyboard changes its flag and the counters, and rebuilds no list.

@@ -1,6 +1,7 @@
 #include "image/raster/image_container.h"
 #include "io/cad_fixture.h"
 #include "io/las/las_file.h"
+#include "io/las/las_format.h"
 #include "io/object_files.h"
 #include "io/scan_decoders.h"
 #include "io/standard_las.h"
@@ -1064,6 +1065,21 @@ TEST_F(IoCommands, LasVersionAndPointFormatReachTheFileAndAreRememberedForTheNex
         EXPECT_EQ(dialog.findChild<QComboBox*>("las_point_format")->findData(7), -1)
             << "compressed, the extended formats are not written";
     });
+}
+
+/// LAZ is written only in the point formats 0 to 3: its automatic choice promises no other.
+TEST_F(IoCommands, TheAutomaticPointFormatOfALazSaveNamesWhatItWrites) {
+    QString automatic;
+    saveCloud(file("c.laz"), [&](LoadSaveDialog& dialog) {
+        auto& formats = *dialog.findChild<QComboBox*>("las_point_format");
+        chooseEntry(*dialog.findChild<QComboBox*>("las_version"), "1.4");
+        automatic = formats.itemText(formats.findData(LASLoadSaveFormat::kAutomaticPointFormat));
+    });
+    EXPECT_EQ(automatic, QString("Automatic (2, or 3 with GPS times; classes above 31 are written as 0)"));
+    saveCloud(file("c.las"), [&](LoadSaveDialog& dialog) {
+        automatic = dialog.findChild<QComboBox*>("las_point_format")->currentText();
+    });
+    EXPECT_EQ(automatic, QString("Automatic (2, or 3 with GPS times; 1.4 in 6 or 7 for classes above 31)"));
 }
 
 TEST_F(IoCommands, ASaveThatWritesAnotherLasVersionThanAskedSaysSoInTheWindow) {

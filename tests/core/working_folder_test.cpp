@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 using namespace support;
 using testing::AllOf;
 using testing::HasSubstr;
@@ -141,6 +143,18 @@ TEST_F(WorkingFolders, AFolderAnywhereGetsItsParentsAndTheSameRules) {
     // The program's own temporary folder is no working folder of its own making.
     EXPECT_FALSE(removeWorkingFolder(QDir::tempPath()));
     EXPECT_TRUE(QFileInfo::exists(QDir::tempPath()));
+}
+
+TEST(WorkingFolder, APhotographsFolderWhereNothingCanBeMadeIsRefusedForTheSystemsReason) {
+    // Root may write in a folder without write permissions, but not in a file system that refuses new folders, such as
+    // a read-only disk; /sys stands in for one.
+    const QDir photos("/sys");
+    const QString project = photos.filePath("Qvproject");
+    ASSERT_FALSE(QFileInfo::exists(project));
+    ASSERT_NE(::mkdir(QFile::encodeName(project), 0777), 0);
+    const int error = errno;
+    ASSERT_NE(error, ENOENT);
+    EXPECT_EQ(failureOf([&] { WorkingFolder(photos, "bundle"); }), writeFailureText(project, error).toStdString());
 }
 
 TEST_F(WorkingFolders, ASecondRunOnAFolderInUseSaysSoNamingTheOtherAndTakesOverWhenItIsGone) {

@@ -31,7 +31,7 @@ constexpr float kHigh = 1;
 /// Of the finishing's weight, the texture's: the simplification and the colours have the rest.
 constexpr double kTextureShareOfFinishing = 0.1 / 0.125;
 /// Of the fusion's weight, the reading of the fused points, which the dialog names with the cloud's copy.
-constexpr double kReadingShareOfFusion = 0.1;
+constexpr double kReadingShareOfFusion = 0.025;
 constexpr double kCloudCopyShareOfFusion = 0.03;
 
 /// What a reconstruction with cloud, textured mesh and true orthophoto knew of its job, and what each of its stages

@@ -610,6 +610,19 @@ TEST_F(Reconstruction, DiskFailuresNameTheFileAndTheSystemsReason) {
     EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, inTheWay);
 }
 
+// The fused points go into files of their own, larger than any filtered map: a disk that fills up then is named too,
+// and the files that filled it are removed.
+TEST_F(Reconstruction, ADiskThatFillsUpInTheFusionNamesItsFolderAndTheSystemsReasonAndIsFreedAgain) {
+    DenseReconstructionStereo backEnd(images, std::make_shared<DenseReconstructionOptionsStereo>(Level::Low));
+    backEnd.setWorkspace(runDepthMaps());
+    const support::FullDisk disk(50'000);
+    EXPECT_THAT([&] { backEnd.run(*std::make_unique<Approximator::Root>()); },
+                failsWith(temporary("pc").toStdString() +
+                          " could not be written: the file is larger than the disk or the system allows"));
+    EXPECT_EQ(QDir(temporary("pc")).entryList(QDir::Files | QDir::Hidden), QStringList{kWorkingFolderMark})
+        << "what filled the disk goes with the failure";
+}
+
 TEST_F(Reconstruction, ChangesNothingOutsideItsFoldersThroughLinksOrAProjectThatPointsAway) {
     const QTemporaryDir outside;
     QDir(temporary("")).mkpath(".");

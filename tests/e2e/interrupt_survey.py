@@ -88,12 +88,13 @@ def interrupted_run():
 
 
 def counts_in(project):
-    """What the project holds, as the program reads it; None when it cannot."""
+    """What the project holds, as the program reads it; None when it cannot. The open may name a whole project that a
+    killed save left aside, on a line before the counts."""
     script = folder / "counts.js"
     script.write_text("print(['pointClouds', 'digitalSurfaceModels', 'orthophotos', 'contours', 'meshes', 'volumes']"
                       ".map(kind => project[kind].length).join(' '))")
     loaded = subprocess.run([program, str(project), "--script", str(script)], capture_output=True, text=True)
-    return loaded.stdout.strip() if loaded.returncode == 0 else None
+    return loaded.stdout.strip().splitlines()[-1] if loaded.returncode == 0 and loaded.stdout.strip() else None
 
 
 def las_is_whole(path):

@@ -2,8 +2,11 @@
 #include "core/log.h"
 #include "core/settings/languages.h"
 #include "format_fixture.h"
+#include "io/e57/binary_layout.h"
 #include "io/e57/e57_file.h"
 #include "io/e57/e57_format.h"
+#include "io/e57/field.h"
+#include "io/e57/paged_file.h"
 #include "io/las/las_file.h"
 #include "io/las/las_format.h"
 #include "io/ply/ply_format.h"
@@ -578,6 +581,36 @@ write_las(sys.argv[1] + "/plain.las", points, scale, offset, 4, point_format=7)
     }
 }
 
+/// The point formats 4, 5, 9 and 10 end each record in a wave packet, whose descriptor 0 means that the point has none.
+TEST_F(CloudFormats, WavePacketsOfALasFileAreSaidNotToBeKept) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + R"(
+import struct, sys
+points = [(583000.125 + i, 4507000.25, 101.5) for i in range(10)]
+scale, offset = (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0)
+for name, written, format, minor, length, waves in [("f4", 1, 4, 3, 57, True), ("f4_none", 1, 4, 3, 57, False),
+                                                    ("f9", 6, 9, 4, 59, True)]:
+    path = sys.argv[1] + "/" + name + ".las"
+    write_las(path, points, scale, offset, minor, point_format=written, length=length, encoding=4 if waves else 0)
+    data = bytearray(open(path, "rb").read())
+    data[104] = format
+    start = struct.unpack_from("<I", data, 96)[0]
+    if waves:
+        struct.pack_into("<BQIf3f", data, start + 6 * length + length - 29, 1, 4096, 256, 12.5, 0.0, 0.0, -1.0)
+    open(path, "wb").write(data)
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    for (const auto& [name, notes] : {std::pair{"f4.las", QStringList("The points' wave packets are not kept")},
+                                      {"f4_none.las", QStringList()},
+                                      {"f9.las", QStringList("The points' wave packets are not kept")}}) {
+        QStringList told;
+        Approximator::Root progress;
+        const auto cloud = loadPointCloud(LASLoadSaveFormat(), path(name), progress, *axes, &told);
+        EXPECT_EQ(told, notes) << name;
+        EXPECT_EQ(cloud->size(), 10u) << name;
+    }
+}
+
 /// Flags and fields that a cloud does not keep, as a writer that follows the standard sets them, on one point of ten;
 /// a file that carries none of them loads without a word. A compressed layer that is not read, but holds something,
 /// is said to be unread.
@@ -874,6 +907,106 @@ TEST_F(CloudFormats, E57ScansArePlacedByTheirPosesInTheUnitOfTheAxes) {
     EXPECT_THAT(cloud->intensity(), testing::ElementsAre(32767, 65535));
 }
 
+/// The points of one scan: a leaf and a column of values for each field.
+struct E57Scan {
+    std::vector<Node> leaves;
+    e57::Columns columns;
+};
+
+/// Writes each scan in a section of its own, as scanners write them and as `e57::Writer`, which writes one, does not.
+void writeE57Scans(const QString& path, const std::vector<E57Scan>& scans) {
+    FileHandle file = openFileWide(path, "wb");
+    e57::PagedWriter pages(file.get());
+    io::Bytes head(e57::layout::kFileHeader);
+    pages.append(head);
+    std::vector<Node> children;
+    for (const E57Scan& scan : scans) {
+        io::Bytes packet(e57::layout::kDataPacketHeader + 2 * scan.leaves.size());
+        for (std::size_t i = 0; i < scan.leaves.size(); ++i) {
+            const io::Bytes stream = e57::Field(scan.leaves[i]).pack(scan.columns[i]);
+            io::storeLittle<std::uint16_t>(&packet[e57::layout::kDataPacketHeader + 2 * i], stream.size());
+            packet.insert(packet.end(), stream.begin(), stream.end());
+        }
+        packet.resize((packet.size() + 3) / 4 * 4);
+        packet[0] = e57::layout::kDataPacket;
+        io::storeLittle<std::uint16_t>(&packet[e57::layout::kPacketLengthLessOne], packet.size() - 1);
+        io::storeLittle<std::uint16_t>(&packet[e57::layout::kStreamCount], scan.leaves.size());
+
+        const std::uint64_t at = pages.logicalSize();
+        io::Bytes section(e57::layout::kRecordSectionHeader);
+        section[0] = e57::layout::kRecordSection;
+        io::storeLittle<std::uint64_t>(&section[e57::layout::kSectionLength], section.size() + packet.size());
+        io::storeLittle<std::uint64_t>(&section[e57::layout::kFirstPacketOffset],
+                                       e57::physicalOffset(at + section.size()));
+        pages.append(section);
+        pages.append(packet);
+        const Node points{.name = "points",
+                          .type = "CompressedVector",
+                          .attributes = {{"fileOffset", QString::number(e57::physicalOffset(at))},
+                                         {"recordCount", QString::number(scan.columns[0].size())}},
+                          .children = {Node::ofStructure("prototype", scan.leaves), Node::ofVector("codecs", {})}};
+        children.push_back(
+            Node::ofStructure("vectorChild", {poseNode(Eigen::Quaterniond::Identity(), Vector3d::Zero()), points}));
+    }
+    const QByteArray xml = e57::toXml(Node::ofStructure("e57Root", {Node::ofVector("data3D", children)}));
+    std::ranges::copy(e57::layout::kSignature, head.begin());
+    head[e57::layout::kMajorVersion] = 1;
+    io::storeLittle<std::uint64_t>(&head[e57::layout::kXmlOffset], e57::physicalOffset(pages.logicalSize()));
+    io::storeLittle<std::uint64_t>(&head[e57::layout::kXmlLength], xml.size());
+    io::storeLittle<std::uint64_t>(&head[e57::layout::kPageSize], e57::kPageBytes);
+    pages.append({reinterpret_cast<const std::uint8_t*>(xml.constData()), std::size_t(xml.size())});
+    const std::uint64_t count = (pages.logicalSize() + e57::kPagePayload - 1) / e57::kPagePayload;
+    io::storeLittle<std::uint64_t>(&head[e57::layout::kFileLength], count * e57::kPageBytes);
+    ASSERT_TRUE(pages.finish(head) && closeFileHandle(file));
+}
+
+/// A scanner leaves out the intensity of a ray that it could not measure, and a file of several scans may hold one
+/// without intensities or returns: the cloud then has none of either, and the load says so.
+TEST_F(CloudFormats, E57IntensitiesAndReturnsThatSomePointsLackAreSaidNotToBeKept) {
+    using e57::Field;
+    const auto scan = [](std::vector<Node> leaves, e57::Columns columns) {
+        leaves.insert(leaves.begin(),
+                      {Field::floatLeaf("cartesianX", -100, 100), Field::floatLeaf("cartesianY", -100, 100),
+                       Field::floatLeaf("cartesianZ", -100, 100)});
+        columns.insert(columns.begin(), {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+        return E57Scan{leaves, columns};
+    };
+    const std::vector returnLeaves{Field::integerLeaf("returnIndex", 0, 7), Field::integerLeaf("returnCount", 1, 7)};
+    const auto with = [](std::vector<Node> leaves, const std::vector<Node>& more) {
+        leaves.insert(leaves.end(), more.begin(), more.end());
+        return leaves;
+    };
+    const std::vector intensity{Field::floatLeaf("intensity", 0, 1)};
+    const std::vector flaggedIntensity{Field::floatLeaf("intensity", 0, 1),
+                                       Field::integerLeaf("isIntensityInvalid", 0, 1)};
+    const struct {
+        const char* name;
+        std::vector<E57Scan> scans;
+        QStringList notes;
+    } cases[] = {{"one invalid intensity",
+                  {scan(flaggedIntensity, {{0.25, 0.5, 0.75}, {0, 1, 0}}), scan(intensity, {{0.1, 0.2, 0.3}})},
+                  {"The points' intensities are not kept, as 1 of the file's 6 points have none"}},
+                 {"a scan without intensities or returns",
+                  {scan(with(intensity, returnLeaves), {{0.25, 0.5, 0.75}, {0, 1, 0}, {2, 2, 1}}), scan({}, {})},
+                  {"The points' intensities are not kept, as 3 of the file's 6 points have none",
+                   "The points' return numbers are not kept, as 3 of the file's 6 points have none"}},
+                 {"every point with both",
+                  {scan(with(intensity, returnLeaves), {{0.25, 0.5, 0.75}, {0, 1, 0}, {2, 2, 1}}),
+                   scan(with(flaggedIntensity, returnLeaves), {{0.1, 0.2, 0.3}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}})},
+                  {}}};
+    for (const auto& [name, scans, notes] : cases) {
+        QFile::remove(path("scans.e57"));
+        writeE57Scans(path("scans.e57"), scans);
+        QStringList said;
+        Approximator::Root progress;
+        const auto cloud = loadPointCloud(E57LoadSaveFormat(), path("scans.e57"), progress, *axes, &said);
+        ASSERT_EQ(cloud->size(), 6u) << name;
+        EXPECT_EQ(said, notes) << name;
+        EXPECT_EQ(cloud->hasIntensity(), notes.isEmpty()) << name;
+        EXPECT_EQ(cloud->hasReturns(), notes.isEmpty()) << name;
+    }
+}
+
 /// Returns that are the same for every point are kept, as the LAS reader keeps them, unless each is the first of one,
 /// which is what a scan without returns means. Scanners that write one return for all points still declare its bounds.
 TEST_F(CloudFormats, E57ReturnsThatAreTheSameForEveryPointAreKept) {
@@ -1030,6 +1163,30 @@ TEST_F(CloudFormats, PlyVerticesBecomeCadPointsOnOneLayer) {
     EXPECT_EQ(last.color, cloud->point(2).color);
     EXPECT_LT((data->origin() + last.location.cast<double>() - cloud->worldPosition(2)).norm(), 1e-3);
     EXPECT_FALSE(data->signalsBlocked());
+}
+
+/// A drawing takes the vertices of a PLY file and their colours: its load names the properties that it leaves out, as
+/// a cloud's does.
+TEST_F(CloudFormats, APlyLoadAsADrawingNamesThePropertiesThatItLeavesOut) {
+    put("scan.ply",
+        "ply\nformat ascii 1.0\nelement vertex 2\nproperty double x\nproperty double y\nproperty double z\n"
+        "property float nx\nproperty float ny\nproperty float nz\nproperty uchar red\nproperty uchar green\n"
+        "property uchar blue\nproperty float intensity\nend_header\n"
+        "500000 5400000 300 0 0 1 10 20 30 0.5\n500010 5400000 301 0 0 1 10 20 30 0.5\n");
+    QStringList notes;
+    Approximator::Root progress;
+    MorvaneGeometryData::Ptr data;
+    loadGeometryData(PLYLoadSaveFormat<MorvaneGeometryData>(), data, path("scan.ply"), progress, *axes, &notes);
+    ASSERT_EQ(data->points().size(), 2);
+    EXPECT_EQ(data->points()[1].color, qRgb(10, 20, 30));
+    EXPECT_EQ(notes, QStringList{"The PLY file's vertex properties intensity, nx, ny, nz are not kept"});
+
+    notes.clear();
+    data.reset();
+    put("plain.ply", "ply\nformat ascii 1.0\nelement vertex 1\nproperty double x\nproperty double y\n"
+                     "property double z\nend_header\n1 2 3\n");
+    loadGeometryData(PLYLoadSaveFormat<MorvaneGeometryData>(), data, path("plain.ply"), progress, *axes, &notes);
+    EXPECT_THAT(notes, testing::IsEmpty());
 }
 
 TEST_F(CloudFormats, EveryLasVersionAndPointFormatReadsBackInTheIndependentDecoder) {

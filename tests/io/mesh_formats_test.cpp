@@ -47,6 +47,16 @@ struct MeshFormats : FormatFixture {
         return mesh;
     }
 
+    /// The material files "red.mtl" and "blue.mtl", each of one material of its name with a texture of its colour.
+    void putRedAndBlueMaterials() const {
+        for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
+            QImage image(2, 2, QImage::Format_RGB32);
+            image.fill(color);
+            image.save(path(QString(name) + ".png"));
+            put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
+        }
+    }
+
     static MorvaneProfile::Ptr makeProfile(int id, bool transverse) {
         const auto across = std::make_shared<MorvaneTransverseProfile>();
         across->transverseDistanceLeft = 50;
@@ -634,12 +644,7 @@ TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing)
 
 /// As files joined from the tiles of other programs have it, each part names its own material file.
 TEST_F(MeshFormats, AnObjTakesTheMaterialsOfEachFileThatItNames) {
-    for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
-        QImage image(2, 2, QImage::Format_RGB32);
-        image.fill(color);
-        image.save(path(QString(name) + ".png"));
-        put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
-    }
+    putRedAndBlueMaterials();
     const QByteArray vertices = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n";
     const auto load = [&](const QByteArray& second, QStringList& notes) {
         put("a.obj", "mtllib red.mtl\n" + vertices + "usemtl red\nf 1/1 2/2 3/3\nmtllib " + second +
@@ -666,6 +671,63 @@ TEST_F(MeshFormats, AnObjTakesTheMaterialsOfEachFileThatItNames) {
     EXPECT_EQ(notes, QStringList{QString("The material file %1 that the OBJ file names could not be read: the faces "
                                          "of its materials have no texture")
                                      .arg(QDir::toNativeSeparators(path("gone.mtl")))});
+}
+
+/// The format lets one "mtllib" line name several files; a name that holds spaces is still one where it names a file.
+TEST_F(MeshFormats, AnObjLineOfSeveralMaterialFilesTakesEach) {
+    putRedAndBlueMaterials();
+    put("red blue.mtl", "newmtl red\nKd 0 1 0\nnewmtl blue\nKd 0 1 0\n");
+    const QByteArray faces =
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\nusemtl blue\nf 1/1 3/3 2/2\n";
+    const struct {
+        QByteArray line;
+        QRgb first;
+        QRgb second;
+        QStringList missing;
+    } cases[] = {{"mtllib red.mtl blue.mtl", qRgb(255, 0, 0), qRgb(0, 0, 255), {}},
+                 {"mtllib  red.mtl\tgone.mtl ", qRgb(255, 0, 0), 0, {"gone.mtl"}},
+                 {"mtllib red blue.mtl", qRgb(0, 255, 0), qRgb(0, 255, 0), {}},
+                 {"mtllib my site.mtl", 0, 0, {"my site.mtl"}}};
+    for (const auto& [line, first, second, missing] : cases) {
+        put("a.obj", line + "\n" + faces);
+        QStringList notes;
+        Approximator::Root progress;
+        const auto mesh = loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+        const auto colourOf = [&](std::size_t atlas) -> QRgb {
+            if (!mesh->hasTextures() || mesh->texture(atlas).image->isNull())
+                return 0;
+            const QRgb pixel = mesh->texture(atlas).image->toImage().pixel(0, 0);
+            return qRgb(qRed(pixel) > 128 ? 255 : 0, qGreen(pixel) > 128 ? 255 : 0, qBlue(pixel) > 128 ? 255 : 0);
+        };
+        EXPECT_EQ(colourOf(0), first) << line.toStdString();
+        EXPECT_EQ(colourOf(1), second) << line.toStdString();
+        ASSERT_EQ(notes.size(), missing.size()) << line.toStdString() << notes.join("\n").toStdString();
+        for (int i = 0; i < missing.size(); ++i)
+            EXPECT_TRUE(notes[i].contains(QDir::toNativeSeparators(path(missing[i])) + " that"))
+                << notes[i].toStdString();
+    }
+}
+
+/// Programs on Windows name the material file as they name the textures: with backslashes, or where it lay on their
+/// own disk.
+TEST_F(MeshFormats, AnObjMaterialFileIsFoundAsWindowsProgramsNameIt) {
+    QDir(folder.path()).mkpath("maps");
+    QImage red(2, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(path("red.png"));
+    put("maps/site.mtl", "newmtl red\nKd 0 0 1\nmap_Kd ..\\red.png\n");
+    put("near.mtl", "newmtl red\nmap_Kd red.png\n");
+    const QByteArray face = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\n";
+    for (const char* line : {"mtllib maps\\site.mtl", "mtllib .\\maps\\site.mtl",
+                             "mtllib C:\\Users\\Ann\\export\\near.mtl", "mtllib D:/export/near.mtl"}) {
+        put("a.obj", QByteArray(line) + "\n" + face);
+        QStringList notes;
+        Approximator::Root progress;
+        const auto mesh = loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+        ASSERT_TRUE(mesh->hasTextures()) << line;
+        EXPECT_GT(qRed(mesh->texture(0).image->toImage().pixel(0, 0)), 250) << line;
+        EXPECT_THAT(notes, testing::IsEmpty()) << line;
+    }
 }
 
 TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
@@ -749,6 +811,47 @@ TEST_F(MeshFormats, ObjFacesAfterABareUsemtlHaveTheDefaultMaterial) {
                           .norm(),
                       0.05)
                 << triangle << " " << corner;
+}
+
+/// Modellers and CAD programs write a material of a plain colour with faces that have no texture positions, beside
+/// materials of images with faces that have them; a file of colours alone has none at all.
+TEST_F(MeshFormats, ObjFacesOfAMaterialOfOnlyAColourAreDrawnInItsColour) {
+    QImage green(2, 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.save(path("grass.png"));
+    put("site.mtl", "newmtl turf\nKd 0.8 0.8 0.8\nmap_Kd grass.png\n\nnewmtl Roof Tiles\nKa 1 1 1\nKd 0.9 0.1 0.1\n");
+    const QByteArray vertices = "mtllib site.mtl\nv 576700.25 5188200.5 310\nv 576710.25 5188200.5 310\n"
+                                "v 576710.25 5188210.5 311\nv 576700.25 5188210.5 311\nv 576705.25 5188205.5 320\n";
+    put("mixed.obj", vertices + "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 1\nusemtl turf\nf 1/1 2/2 3/3 4/4\n"
+                                "usemtl Roof Tiles\nf 1 2 5\nf 2//1 3//1 5//1\nusemtl\nf 3 4 5\n");
+    put("colours.obj", vertices + "usemtl Roof Tiles\nf 1 2 5\nf 2 3 5\nf 3 4 5\n");
+
+    // The atlas's image is coded lossily.
+    const auto isRoofRed = [](QRgb colour) { return qRed(colour) > 220 && qGreen(colour) < 35 && qBlue(colour) < 35; };
+    const auto mixed = meshIn("mixed.obj");
+    ASSERT_EQ(mixed->triangleCount(), 5u);
+    ASSERT_EQ(mixed->textures().size(), 2u);
+    EXPECT_THAT(mixed->texture(0).triangles, ElementsAre(0, 1));
+    EXPECT_THAT(mixed->texture(1).triangles, ElementsAre(2, 3));
+    EXPECT_TRUE(isRoofRed(mixed->texture(1).image->toImage().pixel(0, 0)));
+    EXPECT_EQ(mixed->triangleUvIds(2), (Triangle{0, 0, 0}));
+    save(*mixed, "back.obj");
+    const auto back = meshIn("back.obj");
+    ASSERT_EQ(back->textures().size(), 2u);
+    EXPECT_EQ(cornersOf(*back), cornersOf(*mixed));
+    EXPECT_EQ(back->texture(1).triangles.size(), 2u);
+    EXPECT_TRUE(isRoofRed(back->texture(1).image->toImage().pixel(0, 0)));
+
+    QStringList notes;
+    Approximator::Root progress;
+    const auto colours = loadMesh(*meshFormatForExtension("colours.obj"), path("colours.obj"), progress, *axes, &notes);
+    EXPECT_THAT(notes, testing::IsEmpty());
+    ASSERT_EQ(colours->textures().size(), 1u);
+    EXPECT_THAT(colours->texture(0).triangles, ElementsAre(0, 1, 2));
+    EXPECT_TRUE(isRoofRed(colours->texture(0).image->toImage().pixel(0, 0)));
+
+    QFile::remove(path("site.mtl"));
+    EXPECT_FALSE(meshIn("colours.obj")->hasTextures());
 }
 
 TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {

@@ -169,4 +169,21 @@ drawing.saveas("site.DXF"))py");
         same([io.importPolygons("missing.dxf"), io.importPolygons("site.shp")], [null, null]);)js");
 }
 
+// A file that cannot be imported is still null to the script, and its reason is written beside what the script writes,
+// as the other imports give theirs.
+TEST_F(Files, AFileThatCannotBeImportedGivesItsReason) {
+    support::writeBytes(m_folder.filePath("damaged.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n");
+    support::writeBytes(m_folder.filePath("site.shp"), "");
+    for (const auto& [file, reason] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"missing.dxf", "missing.dxf: Error loading DXF geometry data - the file or its folder does not exist"},
+             {"site.shp", "site.shp: Geometry data - Unsupported format"},
+             {"damaged.dxf", "damaged.dxf: Error loading DXF geometry data - parse error"}}) {
+        SCOPED_TRACE(file);
+        const ConsoleCapture output;
+        run("same(io.importPolygons('" + QString::fromStdString(file) + "'), null)");
+        EXPECT_THAT(output.text(), testing::HasSubstr("Warning: no polygons were imported from " + reason))
+            << output.text();
+    }
+}
+
 } // namespace

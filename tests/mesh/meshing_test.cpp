@@ -1,3 +1,4 @@
+#include "core/files/working_folder.h"
 #include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "fixtures.h"
@@ -5,11 +6,13 @@
 #include "mesh/mesh_simplification.h"
 #include "mesh/mesh_to_point_cloud_converter.h"
 #include "mesh/mesh_trimming.h"
+#include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/common/every_report.h"
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <future>
 #include <thread>
 
@@ -256,6 +259,14 @@ TEST_F(PoissonMesh, ExplainsEachFailure) {
     polish.load(":/translations/i18n_pl.qm");
     EXPECT_EQ(refusal(), "Chmura punktów „scan” nie ma normalnych, z których oblicza się siatkę: najpierw oblicz jej "
                          "normalne.");
+}
+
+// The helper writes a mesh larger than the cloud that it reads: a disk that fills up meanwhile is named as the reason.
+TEST_F(PoissonMesh, AMeshThatTheDiskCannotHoldSaysWhyAndNotThatTheLevelIsTooHigh) {
+    calculation.setLevel(2);
+    const support::FullDisk disk(3'000'000);
+    EXPECT_EQ(errorOf<std::runtime_error>([&] { run(); }),
+              writeFailureText(work.filePath("mesh.ply"), EFBIG).toStdString());
 }
 
 TEST_F(PoissonMesh, AStopEndsTheHelper) {

@@ -69,9 +69,16 @@ struct OrientationWalk {
     /// The cores that its matching kept busy, where the load changed from the extraction's; none where it did not.
     std::optional<double> matchingCores = {};
     /// The observations of its landmarks, where they are enough for a sample of them to tell whether the cameras are
-    /// adjusted again (`AdjustingAgainProbe`), which it then does after the first pass; and the passes weigh by them.
+    /// adjusted again (`AdjustingAgainProbe`), which it then does as the sample's passes end, during the engine's
+    /// first; and the passes weigh by them.
     std::size_t observations = 0;
+    /// How long the sample's passes took, where the walk told it.
+    std::optional<double> sampleSeconds = {};
 };
+
+/// The sample's passes against the engine's first pass, where a walk did not tell them: 4.7 s for 10.3-10.4 s in two
+/// walks of the rendered flight.
+constexpr double kSampleShareOfTheFirstPass = 0.45;
 
 /// The pairs in as many groups as the walk's probe made, each of as many.
 std::vector<std::size_t> probedGroupSizes(const OrientationWalk& walk) {
@@ -328,7 +335,15 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         const auto solver = solverPass(seconds);
         const auto during = [&decide, solver, decides](double done) { return solver(decides ? decide(done) : done); };
         if (pass == 0) {
-            add(seconds, passes->part(pass), during);
+            // The sample's verdict comes as its passes end, during the engine's first.
+            const double told =
+                sampled ? std::min(1.0, walk.sampleSeconds.value_or(kSampleShareOfTheFirstPass * seconds) / seconds)
+                        : 2;
+            add(seconds, passes->part(pass), [&decide, solver, told](double done) {
+                if (done >= told)
+                    decide(done);
+                return solver(done);
+            });
         } else {
             const double foreseen = foreseenBy(pass, pass);
             double after = 0;
@@ -440,10 +455,12 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 // 2.8): once with that walk's times, and once with those of the walk beside a load of 18, where 24 pairs spread over
 // the list foresaw 22 million matches at the first estimate, which read 1.31 times the time left in the window (1.29
 // replayed with those pairs' matches, against 1.20 with the groups'). On the flight's 2.5 million observations a
-// sample of the landmarks tells whether the cameras are adjusted again after the first pass, where the cameras' pass
-// told it before (in its walk beside a load of 13 to 22 the sample's passes took 4.7 s, the block's first 10.4 s), and
-// the passes weigh as on a large block, whose centres' pass ends soon: replayed so, the flight's walks show an estimate
-// at 0.73 to 0.80 of their ticks, where they showed one at 0.35 to 0.62.
+// sample of the landmarks tells whether the cameras are adjusted again as soon as its passes end, during the block's
+// first, where the cameras' pass told it before (in its walks beside a load of 13 to 22 and on eight cores of the third
+// kind of machine the sample's passes took 4.7 s, the block's first 10.3-10.4 s), and the passes weigh as on a large
+// block, whose centres' pass ends soon: replayed so, the flight's walks show an estimate at 0.77 to 0.80 of their
+// ticks, where they showed one at 0.35 to 0.62, and at 0.73 to 0.80 with the sample's verdict read at the first pass's
+// end; the walk on the third kind of machine at 0.69 (0.66 so).
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
@@ -508,6 +525,9 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          168, 9.72, 20'000, flightPairs, 15.7e6, 6.78, 65.3, 27.0, {1.0, 3.3, 3.0, {12.3, 19.0, 42.1, 17.2}, 0, 1.2, 0.1},
          {{5, 9886, 0}, {5, 1917, 1}, {24, 7303, 0}, {26, 1789, 2}, {27, 4839, 1}, {33, 577, 3}, {34, 4383, 2}, {40, 4998, 4}, {44, 9651, 0}, {44, 4922, 5}, {48, 1387, 3}, {48, 8999, 1}, {50, 202, 6}, {54, 7629, 2}, {56, 2616, 4}, {60, 5142, 5}, {61, 2329, 3}, {65, 9542, 0}, {67, 9632, 1}, {71, 1321, 6}, {72, 4584, 4}, {73, 342, 2}, {73, 826, 7}, {76, 2472, 5}, {79, 5728, 3}, {81, 1038, 7}, {85, 7533, 0}, {87, 4891, 1}, {87, 2071, 4}, {90, 2544, 6}, {92, 4762, 5}, {94, 6592, 2}, {96, 1466, 6}, {100, 8158, 3}, {100, 273, 7}, {103, 5008, 4}, {107, 4722, 1}, {107, 3450, 5}, {107, 5510, 0}, {113, 2241, 6}, {114, 7453, 2}, {116, 880, 3}, {117, 0, 7}, {118, 1469, 4}, {122, 5245, 5}, {122, 1598, 7}, {125, 5069, 3}, {126, 10767, 0}, {128, 7652, 1}, {131, 2372, 6}, {135, 4718, 2}, {137, 252, 6}, {138, 5004, 4}, {138, 2187, 5}, {138, 2556, 7}, {144, 2718, 7}, {145, 4888, 3}, {147, 8504, 0}, {149, 1161, 1}, {154, 1834, 4}, {154, 5378, 5}, {154, 8890, 2}, {154, 1456, 6}, {162, 0, 7}},
          false, true, 6.95, kFlightObservations},
+        {"the rendered flight on eight cores of the third kind of machine",
+         168, 9.72, 20'000, flightPairs, 15e6, 7.8, 57.2, 23.0, {1.0, 7.5, 5.0, {10.33, 17.2, 39.22, 15.18}, 0, 0.8, 0.12},
+         {}, false, false, 7.9, kFlightObservations, 4.7},
     };
     // clang-format on
     for (const OrientationWalk& walk : walks) {

@@ -24,6 +24,7 @@
 
 #include <QDirIterator>
 
+#include <future>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -182,7 +183,7 @@ TEST(FocalLengthGuard, ForeseesWhetherItAdjustsAgainFromTheFirstPassThatRefinesT
 // A sample of the landmarks, refined by the global engine's passes on a thread of its own, tells what the guard will
 // say of the whole block after its cameras' pass: over hills, which determine the focal length, one remembered 12 %
 // long drifts back to the truth and is adjusted again, one that is right is not. The scene it started from is left as
-// it was, and a block too small for a sample gets none.
+// it was, and a block too small for a sample gets none. The verdict is told as soon as the sample's passes end.
 TEST(AdjustingAgainProbe, TellsFromASampleWhatTheGuardWillSayOfTheWholeBlock) {
     using namespace multiview;
     using namespace multiview::sfm;
@@ -200,9 +201,13 @@ TEST(AdjustingAgainProbe, TellsFromASampleWhatTheGuardWillSayOfTheWholeBlock) {
         const FocalLengthGuard guard(scene);
         const SfM_Data before = scene;
 
-        const auto probe = AdjustingAgainProbe::start(scene, guard, kAdjustAllIntrinsics, {}, 4);
+        std::promise<std::optional<bool>> told;
+        const auto probe =
+            AdjustingAgainProbe::start(scene, guard, kAdjustAllIntrinsics, {}, 4,
+                                       [&told](std::optional<bool> verdict) { told.set_value(verdict); });
         ASSERT_TRUE(probe);
         EXPECT_NEAR(double(probe->landmarks()), double(scene.structure.size()) / 4, 1);
+        EXPECT_EQ(told.get_future().get(), adjustsAgain) << "told as it ended";
         while (!probe->seconds())
             std::this_thread::yield();
         EXPECT_EQ(probe->verdict(), adjustsAgain) << "drifted by " << probe->drift().value_or(-1);

@@ -2,6 +2,7 @@
 #include "image/camera/pinhole.h"
 #include "orientation/features/bin_feature_filter.h"
 #include "orientation/features/feature_matching_engine.h"
+#include "orientation/features/feature_store.h"
 #include "orientation/features/pair_matching.h"
 #include "orientation/pairs/preemptive_pair_selector.h"
 #include "orientation/pairs/sequential_pair_selector.h"
@@ -95,6 +96,18 @@ TEST_F(PairSelection, PreemptiveNeedsEightMatchesAmongTheLargestFeatures) {
     EXPECT_EQ(select(PreemptivePairSelector()), (ViewPairs{{1, 2}}));
     save(5, 20, 1);
     EXPECT_EQ(select(PreemptivePairSelector()), (ViewPairs{{1, 2}}));
+}
+
+TEST(FeatureStore, AFailedSaveNamesTheFolderAndTheSystemsReason) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link("/dev/full", QDir(folder.path()).filePath("7.feat")));
+    multiview::Regions regions;
+    regions.features.resize(3);
+    regions.descriptors.resize(3);
+    EXPECT_THAT([&] { FeatureStore(QDir(folder.path())).save(7, regions); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("Failed writing features to " + folder.path().toStdString()),
+                                   testing::HasSubstr("the disk is full"))));
 }
 
 TEST(BinFeatureFilter, SharesTheBudgetAndPrefersLargeFeatures) {

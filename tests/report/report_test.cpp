@@ -93,6 +93,20 @@ TEST(DocxDocument, WritesAPackageWhosePartsAreWellFormedAndWhoseTargetsExist) {
     EXPECT_EQ(content.pictures, 1);
 }
 
+TEST(DocxDocument, ASaveOntoAFullDiskSaysThatItIsFull) {
+    DocxDocument document("Full");
+    document.addPicture(checkerboard(), 10, "A caption");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("full.docx");
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    try {
+        document.save(path);
+        ADD_FAILURE() << "the save went through";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), "the disk is full (" + path + ")");
+    }
+}
+
 /// The column widths that the document gives its renderer, in twips.
 std::vector<int> gridColumnWidths(const DocxDocument& document) {
     std::vector<int> widths;

@@ -210,3 +210,32 @@ TEST(PassClock, TellsOnceTheDoubtOfThePasssEndExceedsAQuarterOfTheTimeLeft) {
         stepper->complete();
     }
 }
+
+// A pass that first had work to do whose time no pass before it tells, as the last pass's removal of the outliers, is
+// foreseen to take that time besides, once it is known: the clock's stepper stands until the clock comes back to
+// where it stood, never goes back, and the clock tells that its time is out only past the longer time.
+TEST(PassClock, ALengthenedPassIsForeseenToTakeTheWorkBeforeItsSolveBesides) {
+    Approximator::Root job;
+    const auto stepper = job.stepper(kTotal);
+    std::atomic<PassClock::Clock::time_point> now = PassClock::Clock::time_point{};
+    int outran = 0;
+    PassClock clock(
+        job.keys().halter(), stepper.get(), 40s, nullptr, [&outran] { ++outran; }, 1h, [&now] { return now.load(); });
+    const auto moveTo = [&](PassClock::Seconds at) {
+        now = PassClock::Clock::time_point{} + std::chrono::duration_cast<PassClock::Clock::duration>(at);
+        clock.moveAt(now);
+    };
+    moveTo(10s);
+    EXPECT_EQ(stepper->current(), kTotal / 4);
+    clock.lengthen(10s);
+    moveTo(11s);
+    EXPECT_EQ(stepper->current(), kTotal / 4) << "stands, and never goes back";
+    moveTo(20s);
+    EXPECT_EQ(stepper->current(), 2 * kTotal / 5);
+    moveTo(45s);
+    EXPECT_EQ(outran, 0) << "within the longer time";
+    moveTo(51s);
+    EXPECT_EQ(outran, 1);
+    clock.stop();
+    stepper->complete();
+}

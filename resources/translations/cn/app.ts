@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>密集重建</translation></message>
   <message><source>disable_selected</source><translation>禁用所选</translation></message>
   <message><source>enable_selected</source><translation>启用所选</translation></message>
-  <message><source>images_count</source><translation>%1 张影像</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln 张影像</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>导入遥测数据</translation></message>
   <message><source>list_of_gcps</source><translation>地面控制标靶列表:</translation></message>
   <message><source>list_of_images</source><translation>影像列表:</translation></message>

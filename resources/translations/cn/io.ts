@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>扫描角</translation></message>
   <message><source>las_user_data</source><translation>用户数据</translation></message>
   <message><source>las_point_source_ids</source><translation>点源 ID</translation></message>
+  <message><source>las_wave_packets</source><translation>波形数据包</translation></message>
   <message><source>geographic_coordinates_error</source><translation>文件的坐标是地理坐标，即以度或其他角度单位表示的经度和纬度，而不是长度：请先将文件投影到以米或英尺为单位的坐标系</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>未使用面的颜色，因为顶点有自己的颜色</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY 文件的顶点属性 %1 不会保留</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>PLY 文件的面属性 %1 不会保留</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>点的强度未保留，因为文件的 %2 个点中有 %1 个没有强度</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>点的回波编号未保留，因为文件的 %2 个点中有 %1 个没有回波编号</translation></message>
   <message><source>stl_origin_note</source><translation>STL 以单精度保存位置：文件保存的是相对网格原点 x %1、y %2、z %3 的偏移（米），原点写在文件开头</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>文件头记有 %1 个三角形，文件中只有 %2 个</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>文件头记有 %1 个三角形，但文件中有 %2 个：前 %1 个之后的三角形未被读取</translation></message>

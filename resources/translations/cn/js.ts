@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>第 %1 行出现未捕获的异常：%2</translation></message>
   <message><source>script_argument_passed_over</source><translation>已跳过 %1：-- 之前只能写项目（.qvx 文件），脚本自身的参数写在 -- 之后</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>警告：未从 %1 导入任何多边形：%2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>警告：照片的 GPS 对场景定位不佳：平面均方根偏差 %1 m，高程 %2 m。请使用地面控制点进行测量。</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>警告：照片的 GPS 对场景定位不佳：平面均方根偏差 %1 m，高程 %2 m。通过相机的平面倾斜了 %3 度。请使用地面控制点进行测量。</translation></message>

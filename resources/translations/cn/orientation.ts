@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>光束法平差已成功完成</translation></message>
   <message><source>need_more_images</source><translation>重建需要更多影像</translation></message>
   <message><source>no_overlapping_images</source><translation>没有任何两张影像能够匹配。影像必须可读取且相互重叠。</translation></message>
-  <message><source>failed_writing_features</source><translation>无法将特征点写入 %1</translation></message>
+  <message><source>failed_writing_features</source><translation>无法将特征点写入 %1：%2</translation></message>
   <message><source>sfm_global_failed</source><translation>全局模式无法定位影像：通过匹配连接成一个一致区块的影像太少。请添加重叠更多的影像，或选择增量模式。</translation></message>
   <message><source>sfm_growing_failed</source><translation>全局模式定位的影像无法补全为场景：在足够多影像中可见的点太少。请添加重叠更多的影像，或选择增量模式。</translation></message>
   <message><source>sfm_incremental_failed</source><translation>增量模式无法定向影像：没有适合作为起点的影像对，或将其他影像与之连接的匹配太少。请添加重叠更多的影像。</translation></message>

@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS 版本</translation></message>
   <message><source>las_point_format</source><translation>点格式</translation></message>
   <message><source>las_point_format_automatic</source><translation>自动（2，含 GPS 时间时为 3；类别大于 31 时为 1.4 的 6 或 7）</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>自动（2，含 GPS 时间时为 3；大于 31 的类别写为 0）</translation></message>
   <message><source>las_point_format_0</source><translation>0：位置、强度、类别</translation></message>
   <message><source>las_point_format_1</source><translation>1：同 0，含 GPS 时间</translation></message>
   <message><source>las_point_format_2</source><translation>2：同 0，含颜色</translation></message>

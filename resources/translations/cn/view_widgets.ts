@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-简化</translation></message>
+  <message><source>reduced_name</source><translation>%1-抽稀</translation></message>
+  <message><source>clip_name</source><translation>%1-裁切</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-裁切-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-转换</translation></message>
   <message><source>xray_name</source><translation>%1-X射线-分辨率%2</translation></message>
   <message><source>top_view_name</source><translation>%1_俯视</translation></message>
 </context>

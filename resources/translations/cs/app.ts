@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Hustá rekonstrukce</translation></message>
   <message><source>disable_selected</source><translation>Vypnout vybrané</translation></message>
   <message><source>enable_selected</source><translation>Zapnout vybrané</translation></message>
-  <message><source>images_count</source><translation>%1 snímků</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln snímek</numerusform><numerusform>%Ln snímky</numerusform><numerusform>%Ln snímků</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Importovat telemetrii</translation></message>
   <message><source>list_of_gcps</source><translation>Seznam vlícovacích terčů:</translation></message>
   <message><source>list_of_images</source><translation>Seznam snímků:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>úhly skenování</translation></message>
   <message><source>las_user_data</source><translation>uživatelská data</translation></message>
   <message><source>las_point_source_ids</source><translation>ID zdroje bodů</translation></message>
+  <message><source>las_wave_packets</source><translation>vlnové pakety</translation></message>
   <message><source>geographic_coordinates_error</source><translation>souřadnice souboru jsou zeměpisné, zeměpisné délky a šířky ve stupních nebo jiné úhlové jednotce, ne délky: nejprve soubor převeďte do souřadnicového systému v metrech nebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Barvy stěn nebyly použity, protože vrcholy mají vlastní barvy</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Vlastnosti vrcholů %1 ze souboru PLY se nezachovávají</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Vlastnosti stěn %1 ze souboru PLY se nezachovávají</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intenzity bodů nebyly zachovány, protože %1 z %2 bodů souboru žádnou nemá</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Čísla odrazů bodů nebyla zachována, protože %1 z %2 bodů souboru žádné nemá</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukládá polohy v jednoduché přesnosti: soubor obsahuje posuny v metrech od počátku sítě, x %1, y %2, z %3, který uvádí na svém začátku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>hlavička uvádí %1 trojúhelníků, soubor jich obsahuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádí %1 trojúhelníků, ale soubor jich obsahuje %2: trojúhelníky za prvními %1 nebyly načteny</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Nezachycená výjimka na řádku %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 je přeskočen: před -- patří jen projekt (soubor .qvx), vlastní argumenty skriptu až za ně</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Varování: z %1 nebyly importovány žádné polygony: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozornění: GPS fotografií umisťuje scénu špatně: odchylka RMS %1 m polohově a %2 m výškově. Pro měření použijte vlícovací body.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Upozornění: GPS fotografií umisťuje scénu špatně: odchylka RMS %1 m polohově a %2 m výškově. Rovina proložená kamerami je skloněná o %3 stupňů. Pro měření použijte vlícovací body.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Vyrovnání svazku úspěšně dokončeno</translation></message>
   <message><source>need_more_images</source><translation>Pro rekonstrukci je potřeba více snímků</translation></message>
   <message><source>no_overlapping_images</source><translation>Nepodařilo se spárovat žádné dva snímky. Snímky musí být čitelné a vzájemně se překrývat.</translation></message>
-  <message><source>failed_writing_features</source><translation>Zápis význačných bodů do %1 selhal</translation></message>
+  <message><source>failed_writing_features</source><translation>Zápis význačných bodů do %1 selhal: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Globální režim nedokázal umístit snímky: příliš málo z nich je spojeno shodami do jednoho souvislého bloku. Přidejte snímky s větším překryvem nebo zvolte inkrementální režim.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Snímky umístěné globálním režimem nebylo možné doplnit na scénu: příliš málo bodů je vidět na dostatku snímků. Přidejte snímky s větším překryvem nebo zvolte inkrementální režim.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementální režim nedokázal orientovat snímky: žádná dvojice snímků není vhodná jako začátek, nebo k ní ostatní připojuje příliš málo shod. Přidejte snímky s větším překryvem.</translation></message>

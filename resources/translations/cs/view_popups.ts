@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Verze LAS</translation></message>
   <message><source>las_point_format</source><translation>Formát bodů</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automaticky (2, nebo 3 s časy GPS; 1.4 ve formátu 6 nebo 7 pro třídy nad 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automaticky (2, nebo 3 s časy GPS; třídy nad 31 se zapíší jako 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: poloha, intenzita, třída</translation></message>
   <message><source>las_point_format_1</source><translation>1: jako 0, s časem GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: jako 0, s barvou</translation></message>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Dichte Rekonstruktion</translation></message>
   <message><source>disable_selected</source><translation>Ausgewählte deaktivieren</translation></message>
   <message><source>enable_selected</source><translation>Ausgewählte aktivieren</translation></message>
-  <message><source>images_count</source><translation>%1 Bild(er)</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln Bild</numerusform><numerusform>%Ln Bilder</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Telemetrie importieren</translation></message>
   <message><source>list_of_gcps</source><translation>Liste der Passpunktmarken:</translation></message>
   <message><source>list_of_images</source><translation>Liste der Bilder:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>Scanwinkel</translation></message>
   <message><source>las_user_data</source><translation>Benutzerdaten</translation></message>
   <message><source>las_point_source_ids</source><translation>Punktquellen-IDs</translation></message>
+  <message><source>las_wave_packets</source><translation>Wellenformpakete</translation></message>
   <message><source>geographic_coordinates_error</source><translation>die Koordinaten der Datei sind geographisch, Längen und Breiten in Grad oder einem anderen Winkelmaß, keine Längenmaße: projizieren Sie die Datei zuerst in ein Koordinatensystem in Metern oder Fuß</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Die Farben der Flächen wurden nicht verwendet, da die Eckpunkte eigene Farben haben</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Die Eckpunkteigenschaften %1 der PLY-Datei werden nicht behalten</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Die Flächeneigenschaften %1 der PLY-Datei werden nicht behalten</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Die Intensitäten der Punkte werden nicht übernommen, da %1 der %2 Punkte der Datei keine haben</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Die Echonummern der Punkte werden nicht übernommen, da %1 der %2 Punkte der Datei keine haben</translation></message>
   <message><source>stl_origin_note</source><translation>STL hält Positionen in einfacher Genauigkeit: Die Datei enthält die Versätze in Metern vom Ursprung des Netzes, x %1, y %2, z %3, den sie an ihrem Anfang nennt</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>der Kopf zählt %1 Dreiecke, die Datei enthält %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Der Kopf zählt %1 Dreiecke, die Datei enthält aber %2: die Dreiecke nach den ersten %1 wurden nicht gelesen</translation></message>

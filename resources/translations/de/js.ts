@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Nicht abgefangene Ausnahme in Zeile %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 wird übergangen: vor -- steht nur das Projekt (eine .qvx-Datei), die eigenen Argumente des Skripts stehen danach</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Warnung: aus %1 wurden keine Polygone importiert: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Warnung: das GPS der Fotos platziert die Szene schlecht: es weicht um RMS %1 m in der Lage und %2 m in der Höhe ab. Vermessen Sie mit Passpunkten.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Warnung: das GPS der Fotos platziert die Szene schlecht: es weicht um RMS %1 m in der Lage und %2 m in der Höhe ab. Die Ebene durch die Kameras ist um %3 Grad geneigt. Vermessen Sie mit Passpunkten.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Bündelblockausgleichung erfolgreich abgeschlossen</translation></message>
   <message><source>need_more_images</source><translation>Für die Rekonstruktion werden mehr Bilder benötigt</translation></message>
   <message><source>no_overlapping_images</source><translation>Es konnten keine zwei Bilder zugeordnet werden. Die Bilder müssen lesbar sein und sich überlappen.</translation></message>
-  <message><source>failed_writing_features</source><translation>Merkmale konnten nicht nach %1 geschrieben werden</translation></message>
+  <message><source>failed_writing_features</source><translation>Merkmale konnten nicht nach %1 geschrieben werden: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Der globale Modus konnte die Bilder nicht platzieren: Zu wenige von ihnen sind durch Zuordnungen zu einem stimmigen Block verbunden. Fügen Sie Bilder mit mehr Überlappung hinzu oder wählen Sie den inkrementellen Modus.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Die vom globalen Modus platzierten Bilder konnten nicht zu einer Szene ergänzt werden: Zu wenige Punkte sind in genügend Bildern zu sehen. Fügen Sie Bilder mit mehr Überlappung hinzu oder wählen Sie den inkrementellen Modus.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Der inkrementelle Modus konnte die Bilder nicht orientieren: Kein Bildpaar eignet sich als Anfang, oder zu wenige Zuordnungen verbinden die übrigen damit. Fügen Sie Bilder mit mehr Überlappung hinzu.</translation></message>

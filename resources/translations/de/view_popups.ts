@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS-Version</translation></message>
   <message><source>las_point_format</source><translation>Punktformat</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatisch (2, oder 3 mit GPS-Zeiten; 1.4 in 6 oder 7 für Klassen über 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatisch (2, oder 3 mit GPS-Zeiten; Klassen über 31 werden als 0 geschrieben)</translation></message>
   <message><source>las_point_format_0</source><translation>0: Position, Intensität, Klasse</translation></message>
   <message><source>las_point_format_1</source><translation>1: wie 0, mit GPS-Zeit</translation></message>
   <message><source>las_point_format_2</source><translation>2: wie 0, mit Farbe</translation></message>

@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-vereinfacht</translation></message>
+  <message><source>reduced_name</source><translation>%1-ausgedünnt</translation></message>
+  <message><source>clip_name</source><translation>%1-Ausschnitt</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-Ausschnitt-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-umgewandelt</translation></message>
   <message><source>xray_name</source><translation>%1-Röntgen-Auflösung%2</translation></message>
   <message><source>top_view_name</source><translation>%1_oben</translation></message>
 </context>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Dense reconstruction</translation></message>
   <message><source>disable_selected</source><translation>Disable selected</translation></message>
   <message><source>enable_selected</source><translation>Enable selected</translation></message>
-  <message><source>images_count</source><translation>%1 image(s)</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln image</numerusform><numerusform>%Ln images</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Import telemetry</translation></message>
   <message><source>list_of_gcps</source><translation>List of ground control targets:</translation></message>
   <message><source>list_of_images</source><translation>List of Images:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>scan angles</translation></message>
   <message><source>las_user_data</source><translation>user data</translation></message>
   <message><source>las_point_source_ids</source><translation>point source IDs</translation></message>
+  <message><source>las_wave_packets</source><translation>wave packets</translation></message>
   <message><source>geographic_coordinates_error</source><translation>the file's coordinates are geographic, longitudes and latitudes in degrees or another angle, not lengths: project the file to a coordinate system in metres or feet first</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>The faces' colours were not used, as the vertices have colours of their own</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>The PLY file's vertex properties %1 are not kept</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>The PLY file's face properties %1 are not kept</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>The points' intensities are not kept, as %1 of the file's %2 points have none</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>The points' return numbers are not kept, as %1 of the file's %2 points have none</translation></message>
   <message><source>stl_origin_note</source><translation>STL holds positions in single precision: the file holds the offsets in metres from the mesh's origin, x %1, y %2, z %3, which it names at its start</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>the header counts %1 triangles, the file holds %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>The header counts %1 triangles, but the file holds %2: the triangles after the first %1 were not read</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Uncaught exception at line %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 is passed over: only the project (a .qvx file) comes before --, and the script's own arguments after it</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Warning: no polygons were imported from %1: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Warning: the GPS of the photographs places the scene poorly: it misses by RMS %1 m in plan and %2 m in height. Use ground control points to survey with it.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Warning: the GPS of the photographs places the scene poorly: it misses by RMS %1 m in plan and %2 m in height, and the plane through the cameras is tilted %3 degrees. Use ground control points to survey with it.</translation></message>

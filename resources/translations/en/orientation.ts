@@ -10,7 +10,7 @@
   <message><source>photographs_not_oriented</source><translation>Bundle adjustment finished: %1 of %2 photographs oriented. Not oriented: %3</translation></message>
   <message><source>need_more_images</source><translation>Need more images for reconstruction</translation></message>
   <message><source>no_overlapping_images</source><translation>No two images could be matched. The images must be readable and overlap each other.</translation></message>
-  <message><source>failed_writing_features</source><translation>Failed writing features to %1</translation></message>
+  <message><source>failed_writing_features</source><translation>Failed writing features to %1: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>The global mode could not place the images: too few of them are linked by matches into one consistent block. Add images that overlap more, or choose the incremental mode.</translation></message>
   <message><source>sfm_growing_failed</source><translation>The images placed by the global mode could not be completed into a scene: too few points are seen in enough of them. Add images that overlap more, or choose the incremental mode.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>The incremental mode could not orient the images: no pair of them is fit to start from, or too few matches link the others to it. Add images that overlap more.</translation></message>

@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS version</translation></message>
   <message><source>las_point_format</source><translation>Point format</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatic (2, or 3 with GPS times; 1.4 in 6 or 7 for classes above 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatic (2, or 3 with GPS times; classes above 31 are written as 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: position, intensity, class</translation></message>
   <message><source>las_point_format_1</source><translation>1: as 0, with GPS time</translation></message>
   <message><source>las_point_format_2</source><translation>2: as 0, with colour</translation></message>

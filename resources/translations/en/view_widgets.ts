@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-simplified</translation></message>
+  <message><source>reduced_name</source><translation>%1-reduced</translation></message>
+  <message><source>clip_name</source><translation>%1-clip</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-clip-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-converted</translation></message>
   <message><source>xray_name</source><translation>%1-X-ray-resolution%2</translation></message>
   <message><source>top_view_name</source><translation>%1_top</translation></message>
 </context>

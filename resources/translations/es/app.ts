@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Reconstrucción densa</translation></message>
   <message><source>disable_selected</source><translation>Desactivar las seleccionadas</translation></message>
   <message><source>enable_selected</source><translation>Activar las seleccionadas</translation></message>
-  <message><source>images_count</source><translation>%1 imagen(es)</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln imagen</numerusform><numerusform>%Ln imágenes</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Importar telemetría</translation></message>
   <message><source>list_of_gcps</source><translation>Lista de dianas de control terrestre:</translation></message>
   <message><source>list_of_images</source><translation>Lista de imágenes:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>ángulos de escaneo</translation></message>
   <message><source>las_user_data</source><translation>datos de usuario</translation></message>
   <message><source>las_point_source_ids</source><translation>ID de fuente de puntos</translation></message>
+  <message><source>las_wave_packets</source><translation>paquetes de onda</translation></message>
   <message><source>geographic_coordinates_error</source><translation>las coordenadas del archivo son geográficas, longitudes y latitudes en grados u otro ángulo, no longitudes métricas: proyecte primero el archivo a un sistema de coordenadas en metros o pies</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>No se usaron los colores de las caras, porque los vértices tienen colores propios</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Las propiedades de vértice %1 del archivo PLY no se conservan</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Las propiedades de cara %1 del archivo PLY no se conservan</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Las intensidades de los puntos no se conservan, ya que %1 de los %2 puntos del archivo no tienen</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Los números de retorno de los puntos no se conservan, ya que %1 de los %2 puntos del archivo no tienen</translation></message>
   <message><source>stl_origin_note</source><translation>STL guarda las posiciones en precisión simple: el archivo contiene los desplazamientos en metros desde el origen de la malla, x %1, y %2, z %3, que nombra al principio</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>la cabecera cuenta %1 triángulos, el archivo contiene %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>La cabecera cuenta %1 triángulos, pero el archivo contiene %2: los triángulos después de los primeros %1 no se leyeron</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Excepción no capturada en la línea %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 se omite: antes de -- solo va el proyecto (un archivo .qvx), y los argumentos propios del script después</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Advertencia: no se importó ningún polígono de %1: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Advertencia: el GPS de las fotografías sitúa mal la escena: se desvía un RMS de %1 m en planta y %2 m en altura. Levante con puntos de control terrestre.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Advertencia: el GPS de las fotografías sitúa mal la escena: se desvía un RMS de %1 m en planta y %2 m en altura. El plano que pasa por las cámaras está inclinado %3 grados. Levante con puntos de control terrestre.</translation></message>

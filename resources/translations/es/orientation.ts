@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>El ajuste de haces terminó correctamente</translation></message>
   <message><source>need_more_images</source><translation>Se necesitan más imágenes para la reconstrucción</translation></message>
   <message><source>no_overlapping_images</source><translation>No se pudo emparejar ningún par de imágenes. Las imágenes deben ser legibles y solaparse entre sí.</translation></message>
-  <message><source>failed_writing_features</source><translation>No se pudieron escribir los puntos característicos en %1</translation></message>
+  <message><source>failed_writing_features</source><translation>No se pudieron escribir los puntos característicos en %1: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>El modo global no pudo situar las imágenes: muy pocas de ellas están unidas por correspondencias en un bloque coherente. Añada imágenes que se solapen más o elija el modo incremental.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Las imágenes situadas por el modo global no se pudieron completar en una escena: muy pocos puntos se ven en suficientes imágenes. Añada imágenes que se solapen más o elija el modo incremental.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>El modo incremental no pudo orientar las imágenes: ningún par de ellas sirve para empezar, o muy pocas correspondencias unen las demás a él. Añada imágenes que se solapen más.</translation></message>

@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Versión de LAS</translation></message>
   <message><source>las_point_format</source><translation>Formato de punto</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automático (2, o 3 con tiempos GPS; 1.4 en 6 o 7 para clases por encima de 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automático (2, o 3 con tiempos GPS; las clases por encima de 31 se escriben como 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: posición, intensidad, clase</translation></message>
   <message><source>las_point_format_1</source><translation>1: como 0, con tiempo GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: como 0, con color</translation></message>

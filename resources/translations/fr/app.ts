@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Reconstruction dense</translation></message>
   <message><source>disable_selected</source><translation>Désactiver la sélection</translation></message>
   <message><source>enable_selected</source><translation>Activer la sélection</translation></message>
-  <message><source>images_count</source><translation>%1 image(s)</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln image</numerusform><numerusform>%Ln images</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Importer la télémétrie</translation></message>
   <message><source>list_of_gcps</source><translation>Liste des cibles d'appui :</translation></message>
   <message><source>list_of_images</source><translation>Liste des images :</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>angles de balayage</translation></message>
   <message><source>las_user_data</source><translation>données utilisateur</translation></message>
   <message><source>las_point_source_ids</source><translation>identifiants de source de points</translation></message>
+  <message><source>las_wave_packets</source><translation>paquets d'onde</translation></message>
   <message><source>geographic_coordinates_error</source><translation>les coordonnées du fichier sont géographiques, des longitudes et latitudes en degrés ou dans un autre angle, et non des longueurs : projetez d'abord le fichier dans un système de coordonnées en mètres ou en pieds</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Les couleurs des faces n'ont pas été utilisées, car les sommets ont leurs propres couleurs</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Les propriétés de sommet %1 du fichier PLY ne sont pas conservées</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Les propriétés de face %1 du fichier PLY ne sont pas conservées</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Les intensités des points ne sont pas conservées, car %1 des %2 points du fichier n'en ont pas</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Les numéros de retour des points ne sont pas conservés, car %1 des %2 points du fichier n'en ont pas</translation></message>
   <message><source>stl_origin_note</source><translation>STL garde les positions en simple précision : le fichier contient les décalages en mètres depuis l'origine du maillage, x %1, y %2, z %3, qu'il nomme à son début</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>l'en-tête compte %1 triangles, le fichier en contient %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>L'en-tête compte %1 triangles, mais le fichier en contient %2 : les triangles après les %1 premiers n'ont pas été lus</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Exception non interceptée à la ligne %1 : %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 n'est pas pris en compte : seul le projet (un fichier .qvx) se place avant --, et les arguments propres au script après</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Avertissement : aucun polygone n'a été importé de %1 : %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Avertissement : le GPS des photographies place mal la scène : il s'en écarte de %1 m en planimétrie et de %2 m en altimétrie (EMQ). Utilisez des points d'appui pour le levé.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Avertissement : le GPS des photographies place mal la scène : il s'en écarte de %1 m en planimétrie et de %2 m en altimétrie (EMQ). Le plan des caméras est incliné de %3 degrés. Utilisez des points d'appui pour le levé.</translation></message>

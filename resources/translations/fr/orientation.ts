@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Aérotriangulation terminée avec succès</translation></message>
   <message><source>need_more_images</source><translation>La reconstruction nécessite plus d'images</translation></message>
   <message><source>no_overlapping_images</source><translation>Aucune paire d'images n'a pu être appariée. Les images doivent être lisibles et se recouvrir.</translation></message>
-  <message><source>failed_writing_features</source><translation>Impossible d'écrire les points caractéristiques dans %1</translation></message>
+  <message><source>failed_writing_features</source><translation>Impossible d'écrire les points caractéristiques dans %1 : %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Le mode global n'a pas pu placer les images : trop peu d'entre elles sont reliées par des appariements en un bloc cohérent. Ajoutez des images qui se recouvrent davantage, ou choisissez le mode incrémental.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Les images placées par le mode global n'ont pas pu être complétées en une scène : trop peu de points sont vus dans assez d'images. Ajoutez des images qui se recouvrent davantage, ou choisissez le mode incrémental.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Le mode incrémental n'a pas pu orienter les images : aucune paire d'images ne permet de commencer, ou trop peu d'appariements y relient les autres. Ajoutez des images qui se recouvrent davantage.</translation></message>

@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Version LAS</translation></message>
   <message><source>las_point_format</source><translation>Format de point</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatique (2, ou 3 avec temps GPS ; 1.4 en 6 ou 7 pour des classes au-delà de 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatique (2, ou 3 avec temps GPS ; les classes au-delà de 31 sont écrites comme 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0 : position, intensité, classe</translation></message>
   <message><source>las_point_format_1</source><translation>1 : comme 0, avec temps GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2 : comme 0, avec couleur</translation></message>

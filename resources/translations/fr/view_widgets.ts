@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-simplifié</translation></message>
+  <message><source>reduced_name</source><translation>%1-réduit</translation></message>
+  <message><source>clip_name</source><translation>%1-découpe</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-découpe-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-converti</translation></message>
   <message><source>xray_name</source><translation>%1-radiographie-résolution%2</translation></message>
   <message><source>top_view_name</source><translation>%1_dessus</translation></message>
 </context>

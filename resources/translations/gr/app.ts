@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Πυκνή ανακατασκευή</translation></message>
   <message><source>disable_selected</source><translation>Απενεργοποίηση επιλεγμένων</translation></message>
   <message><source>enable_selected</source><translation>Ενεργοποίηση επιλεγμένων</translation></message>
-  <message><source>images_count</source><translation>%1 εικόνα(-ες)</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln εικόνα</numerusform><numerusform>%Ln εικόνες</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Εισαγωγή τηλεμετρίας</translation></message>
   <message><source>list_of_gcps</source><translation>Λίστα στόχων φωτοσταθερών σημείων:</translation></message>
   <message><source>list_of_images</source><translation>Λίστα εικόνων:</translation></message>

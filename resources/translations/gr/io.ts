@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>γωνίες σάρωσης</translation></message>
   <message><source>las_user_data</source><translation>δεδομένα χρήστη</translation></message>
   <message><source>las_point_source_ids</source><translation>αναγνωριστικά πηγής σημείων</translation></message>
+  <message><source>las_wave_packets</source><translation>πακέτα κυματομορφής</translation></message>
   <message><source>geographic_coordinates_error</source><translation>οι συντεταγμένες του αρχείου είναι γεωγραφικές, γεωγραφικά μήκη και πλάτη σε μοίρες ή άλλη γωνιακή μονάδα, όχι μήκη: προβάλετε πρώτα το αρχείο σε σύστημα συντεταγμένων σε μέτρα ή πόδια</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Τα χρώματα των εδρών δεν χρησιμοποιήθηκαν, καθώς οι κορυφές έχουν δικά τους χρώματα</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Οι ιδιότητες κορυφών %1 του αρχείου PLY δεν διατηρούνται</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Οι ιδιότητες εδρών %1 του αρχείου PLY δεν διατηρούνται</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Οι εντάσεις των σημείων δεν διατηρούνται, επειδή %1 από τα %2 σημεία του αρχείου δεν έχουν</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Οι αριθμοί επιστροφής των σημείων δεν διατηρούνται, επειδή %1 από τα %2 σημεία του αρχείου δεν έχουν</translation></message>
   <message><source>stl_origin_note</source><translation>Το STL κρατά τις θέσεις σε απλή ακρίβεια: το αρχείο περιέχει τις μετατοπίσεις σε μέτρα από την αρχή του πλέγματος, x %1, y %2, z %3, την οποία αναφέρει στην αρχή του</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>η κεφαλίδα μετρά %1 τρίγωνα, το αρχείο περιέχει %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 τρίγωνα, αλλά το αρχείο περιέχει %2: τα τρίγωνα μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Μη αντιμετωπισμένη εξαίρεση στη γραμμή %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>Το %1 παραλείπεται: πριν από το -- μπαίνει μόνο το έργο (ένα αρχείο .qvx), και τα ορίσματα του ίδιου του σεναρίου μετά</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Προειδοποίηση: δεν εισήχθη κανένα πολύγωνο από το %1: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Προειδοποίηση: το GPS των φωτογραφιών τοποθετεί κακώς τη σκηνή: αποκλίνει κατά RMS %1 m οριζοντιογραφικά και %2 m υψομετρικά. Χρησιμοποιήστε φωτοσταθερά σημεία για την αποτύπωση.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Προειδοποίηση: το GPS των φωτογραφιών τοποθετεί κακώς τη σκηνή: αποκλίνει κατά RMS %1 m οριζοντιογραφικά και %2 m υψομετρικά. Το επίπεδο των καμερών έχει κλίση %3 μοιρών. Χρησιμοποιήστε φωτοσταθερά σημεία για την αποτύπωση.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Η συνόρθωση δέσμης ολοκληρώθηκε επιτυχώς</translation></message>
   <message><source>need_more_images</source><translation>Απαιτούνται περισσότερες εικόνες για ανακατασκευή</translation></message>
   <message><source>no_overlapping_images</source><translation>Δεν ήταν δυνατή η αντιστοίχιση ούτε δύο εικόνων. Οι εικόνες πρέπει να είναι αναγνώσιμες και να επικαλύπτονται.</translation></message>
-  <message><source>failed_writing_features</source><translation>Αποτυχία εγγραφής χαρακτηριστικών στο %1</translation></message>
+  <message><source>failed_writing_features</source><translation>Αποτυχία εγγραφής χαρακτηριστικών στο %1: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Η καθολική λειτουργία δεν μπόρεσε να τοποθετήσει τις εικόνες: πολύ λίγες από αυτές συνδέονται με αντιστοιχίες σε ένα συνεπές μπλοκ. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη ή επιλέξτε την επαυξητική λειτουργία.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Οι εικόνες που τοποθέτησε η καθολική λειτουργία δεν μπόρεσαν να συμπληρωθούν σε σκηνή: πολύ λίγα σημεία φαίνονται σε αρκετές εικόνες. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη ή επιλέξτε την επαυξητική λειτουργία.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Η επαυξητική λειτουργία δεν μπόρεσε να προσανατολίσει τις εικόνες: κανένα ζεύγος εικόνων δεν είναι κατάλληλο για αρχή ή πολύ λίγες αντιστοιχίες συνδέουν τις υπόλοιπες με αυτό. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη.</translation></message>

@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Έκδοση LAS</translation></message>
   <message><source>las_point_format</source><translation>Μορφή σημείων</translation></message>
   <message><source>las_point_format_automatic</source><translation>Αυτόματα (2, ή 3 με χρόνους GPS· 1.4 σε 6 ή 7 για κλάσεις πάνω από 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Αυτόματα (2, ή 3 με χρόνους GPS· οι κλάσεις πάνω από 31 γράφονται ως 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: θέση, ένταση, κλάση</translation></message>
   <message><source>las_point_format_1</source><translation>1: όπως το 0, με χρόνο GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: όπως το 0, με χρώμα</translation></message>

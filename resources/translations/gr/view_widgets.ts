@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-απλοποιημένο</translation></message>
+  <message><source>reduced_name</source><translation>%1-μειωμένο</translation></message>
+  <message><source>clip_name</source><translation>%1-αποκοπή</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-αποκοπή-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-μετατροπή</translation></message>
   <message><source>xray_name</source><translation>%1-ακτίνες-X-ανάλυση%2</translation></message>
   <message><source>top_view_name</source><translation>%1_κάτοψη</translation></message>
 </context>

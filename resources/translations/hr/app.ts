@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Gusta rekonstrukcija</translation></message>
   <message><source>disable_selected</source><translation>Isključi odabrane</translation></message>
   <message><source>enable_selected</source><translation>Uključi odabrane</translation></message>
-  <message><source>images_count</source><translation>Slika: %1</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln slika</numerusform><numerusform>%Ln slike</numerusform><numerusform>%Ln slika</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Uvezi telemetriju</translation></message>
   <message><source>list_of_gcps</source><translation>Popis orijentacijskih markera:</translation></message>
   <message><source>list_of_images</source><translation>Popis slika:</translation></message>

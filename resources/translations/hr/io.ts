@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>kutovi skeniranja</translation></message>
   <message><source>las_user_data</source><translation>korisnički podaci</translation></message>
   <message><source>las_point_source_ids</source><translation>ID-ovi izvora točaka</translation></message>
+  <message><source>las_wave_packets</source><translation>valni paketi</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stupnjevima ili drugoj kutnoj jedinici, a ne duljine: najprije projicirajte datoteku u koordinatni sustav u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima redak koji se ne razumije</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Boje ploha nisu upotrijebljene jer vrhovi imaju vlastite boje</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Svojstva vrhova %1 iz datoteke PLY ne zadržavaju se</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Svojstva ploha %1 iz datoteke PLY ne zadržavaju se</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intenziteti točaka nisu zadržani jer %1 od %2 točaka datoteke nema intenzitet</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Brojevi povrata točaka nisu zadržani jer %1 od %2 točaka datoteke nema broj povrata</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trokuta, datoteka sadrži %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trokuta, ali datoteka sadrži %2: trokuti nakon prvih %1 nisu učitani</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Neuhvaćena iznimka u retku %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 se preskače: prije -- dolazi samo projekt (datoteka .qvx), a vlastiti argumenti skripte nakon toga</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Upozorenje: iz %1 nije uvezen nijedan poligon: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozorenje: GPS fotografija loše smješta scenu: odstupa za RMS %1 m položajno i %2 m visinski. Za izmjeru upotrijebite orijentacijske točke.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Upozorenje: GPS fotografija loše smješta scenu: odstupa za RMS %1 m položajno i %2 m visinski. Ravnina kroz kamere nagnuta je za %3 stupnjeva. Za izmjeru upotrijebite orijentacijske točke.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Izjednačenje snopova uspješno je dovršeno</translation></message>
   <message><source>need_more_images</source><translation>Za rekonstrukciju je potrebno više slika</translation></message>
   <message><source>no_overlapping_images</source><translation>Nije bilo moguće spojiti ni dvije slike. Slike moraju biti čitljive i međusobno se preklapati.</translation></message>
-  <message><source>failed_writing_features</source><translation>Zapisivanje značajki u %1 nije uspjelo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zapisivanje značajki u %1 nije uspjelo: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Globalni način nije mogao smjestiti slike: premalo ih je podudaranjima povezano u jedan dosljedan blok. Dodajte slike koje se više preklapaju ili odaberite inkrementalni način.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Slike koje je smjestio globalni način nije bilo moguće dopuniti u scenu: premalo je točaka vidljivo na dovoljno slika. Dodajte slike koje se više preklapaju ili odaberite inkrementalni način.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementalni način nije mogao orijentirati slike: nijedan par slika nije prikladan za početak ili premalo podudaranja povezuje ostale s njim. Dodajte slike koje se više preklapaju.</translation></message>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Sűrű rekonstrukció</translation></message>
   <message><source>disable_selected</source><translation>Kijelöltek kikapcsolása</translation></message>
   <message><source>enable_selected</source><translation>Kijelöltek bekapcsolása</translation></message>
-  <message><source>images_count</source><translation>%1 kép</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln kép</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Telemetria importálása</translation></message>
   <message><source>list_of_gcps</source><translation>Illesztőjelek listája:</translation></message>
   <message><source>list_of_images</source><translation>Képek listája:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>szkennelési szögek</translation></message>
   <message><source>las_user_data</source><translation>felhasználói adatok</translation></message>
   <message><source>las_point_source_ids</source><translation>pontforrás-azonosítók</translation></message>
+  <message><source>las_wave_packets</source><translation>hullámforma-csomagok</translation></message>
   <message><source>geographic_coordinates_error</source><translation>a fájl koordinátái földrajziak, fokban vagy más szögegységben megadott hosszúságok és szélességek, nem hosszak: előbb vetítse a fájlt méterben vagy lábban megadott koordináta-rendszerbe</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>A lapok színei nem lettek felhasználva, mert a csúcsoknak saját színük van</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>A PLY-fájl %1 csúcstulajdonságai nem maradnak meg</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>A PLY-fájl %1 laptulajdonságai nem maradnak meg</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>A pontok intenzitásai nem maradnak meg, mert a fájl %2 pontja közül %1 pontnak nincs</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>A pontok visszaverődési számai nem maradnak meg, mert a fájl %2 pontja közül %1 pontnak nincs</translation></message>
   <message><source>stl_origin_note</source><translation>Az STL egyszeres pontossággal tárolja a helyzeteket: a fájl a háló origójától mért eltolásokat tartalmazza méterben, x %1, y %2, z %3, amelyet az elején megnevez</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>a fejléc %1 háromszöget ad meg, a fájl %2 háromszöget tartalmaz</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>A fejléc %1 háromszöget ad meg, de a fájl %2 háromszöget tartalmaz: az első %1 utáni háromszögek nem lettek beolvasva</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Nem kezelt kivétel a(z) %1. sorban: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 kimarad: a -- elé csak a projekt (egy .qvx fájl) kerül, a szkript saját argumentumai utána</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Figyelmeztetés: %1 fájlból nem lett sokszög importálva: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Figyelmeztetés: a fényképek GPS-e rosszul helyezi el a jelenetet: RMS eltérése %1 m vízszintesen és %2 m magasságban. A felméréshez használjon illesztőpontokat.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Figyelmeztetés: a fényképek GPS-e rosszul helyezi el a jelenetet: RMS eltérése %1 m vízszintesen és %2 m magasságban. A kamerákon átmenő sík %3 fokkal dől. A felméréshez használjon illesztőpontokat.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>A kötegkiegyenlítés sikeresen befejeződött</translation></message>
   <message><source>need_more_images</source><translation>A rekonstrukcióhoz több kép szükséges</translation></message>
   <message><source>no_overlapping_images</source><translation>Egyetlen képpár sem illeszthető. A képeknek olvashatónak kell lenniük, és át kell fedniük egymást.</translation></message>
-  <message><source>failed_writing_features</source><translation>A jellemzőpontok írása sikertelen ide: %1</translation></message>
+  <message><source>failed_writing_features</source><translation>A jellemzőpontok írása sikertelen ide: %1: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>A globális mód nem tudta elhelyezni a képeket: túl kevés közülük kapcsolódik egyezésekkel egy egységes blokkba. Adjon hozzá jobban átfedő képeket, vagy válassza az inkrementális módot.</translation></message>
   <message><source>sfm_growing_failed</source><translation>A globális mód által elhelyezett képeket nem lehetett jelenetté kiegészíteni: túl kevés pont látszik elég képen. Adjon hozzá jobban átfedő képeket, vagy válassza az inkrementális módot.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Az inkrementális mód nem tudta tájolni a képeket: egyetlen képpár sem alkalmas kezdésnek, vagy túl kevés egyezés kapcsolja hozzá a többit. Adjon hozzá jobban átfedő képeket.</translation></message>

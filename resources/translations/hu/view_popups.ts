@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS-verzió</translation></message>
   <message><source>las_point_format</source><translation>Pontformátum</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatikus (2, vagy 3 GPS-idővel; 1.4 a 6-os vagy 7-es formátumban 31 feletti osztályokhoz)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatikus (2, vagy 3 GPS-idővel; a 31 feletti osztályok 0-ként íródnak)</translation></message>
   <message><source>las_point_format_0</source><translation>0: helyzet, intenzitás, osztály</translation></message>
   <message><source>las_point_format_1</source><translation>1: mint 0, GPS-idővel</translation></message>
   <message><source>las_point_format_2</source><translation>2: mint 0, színnel</translation></message>

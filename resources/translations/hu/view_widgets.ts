@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-egyszerűsített</translation></message>
+  <message><source>reduced_name</source><translation>%1-csökkentett</translation></message>
+  <message><source>clip_name</source><translation>%1-kivágás</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-kivágás-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-átalakított</translation></message>
   <message><source>xray_name</source><translation>%1-röntgen-felbontás%2</translation></message>
   <message><source>top_view_name</source><translation>%1_felül</translation></message>
 </context>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Ricostruzione densa</translation></message>
   <message><source>disable_selected</source><translation>Disattiva selezionate</translation></message>
   <message><source>enable_selected</source><translation>Attiva selezionate</translation></message>
-  <message><source>images_count</source><translation>%1 immagine/i</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln immagine</numerusform><numerusform>%Ln immagini</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Importa telemetria</translation></message>
   <message><source>list_of_gcps</source><translation>Elenco dei target di controllo a terra:</translation></message>
   <message><source>list_of_images</source><translation>Elenco delle immagini:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>angoli di scansione</translation></message>
   <message><source>las_user_data</source><translation>dati utente</translation></message>
   <message><source>las_point_source_ids</source><translation>ID della sorgente dei punti</translation></message>
+  <message><source>las_wave_packets</source><translation>pacchetti d'onda</translation></message>
   <message><source>geographic_coordinates_error</source><translation>le coordinate del file sono geografiche, longitudini e latitudini in gradi o in un altro angolo, non lunghezze: proiettare prima il file in un sistema di coordinate in metri o piedi</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>I colori delle facce non sono stati usati, perché i vertici hanno colori propri</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Le proprietà dei vertici %1 del file PLY non vengono conservate</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Le proprietà delle facce %1 del file PLY non vengono conservate</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Le intensità dei punti non sono conservate, perché %1 dei %2 punti del file non ne hanno</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>I numeri di ritorno dei punti non sono conservati, perché %1 dei %2 punti del file non ne hanno</translation></message>
   <message><source>stl_origin_note</source><translation>STL conserva le posizioni in precisione singola: il file contiene gli scostamenti in metri dall'origine della mesh, x %1, y %2, z %3, che indica all'inizio</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>l'intestazione conta %1 triangoli, il file ne contiene %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>L'intestazione conta %1 triangoli, ma il file ne contiene %2: i triangoli dopo i primi %1 non sono stati letti</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Eccezione non gestita alla riga %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 viene ignorato: prima di -- va solo il progetto (un file .qvx), e gli argomenti propri dello script dopo</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Avviso: nessun poligono è stato importato da %1: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Avviso: il GPS delle fotografie colloca male la scena: si discosta di RMS %1 m in planimetria e %2 m in altimetria. Per il rilievo usare punti di controllo a terra.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Avviso: il GPS delle fotografie colloca male la scena: si discosta di RMS %1 m in planimetria e %2 m in altimetria. Il piano delle fotocamere è inclinato di %3 gradi. Per il rilievo usare punti di controllo a terra.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Compensazione a fasci completata con successo</translation></message>
   <message><source>need_more_images</source><translation>Servono più immagini per la ricostruzione</translation></message>
   <message><source>no_overlapping_images</source><translation>Nessuna coppia di immagini può essere abbinata. Le immagini devono essere leggibili e sovrapporsi tra loro.</translation></message>
-  <message><source>failed_writing_features</source><translation>Scrittura delle feature in %1 non riuscita</translation></message>
+  <message><source>failed_writing_features</source><translation>Scrittura delle feature in %1 non riuscita: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>La modalità globale non ha potuto collocare le immagini: troppo poche sono collegate da corrispondenze in un blocco coerente. Aggiungere immagini più sovrapposte o scegliere la modalità incrementale.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Le immagini collocate dalla modalità globale non hanno potuto essere completate in una scena: troppo pochi punti sono visti in abbastanza immagini. Aggiungere immagini più sovrapposte o scegliere la modalità incrementale.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>La modalità incrementale non ha potuto orientare le immagini: nessuna coppia è adatta per iniziare, o troppo poche corrispondenze vi collegano le altre. Aggiungere immagini più sovrapposte.</translation></message>

@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Versione LAS</translation></message>
   <message><source>las_point_format</source><translation>Formato dei punti</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatico (2, o 3 con tempi GPS; 1.4 in 6 o 7 per classi oltre 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatico (2, o 3 con tempi GPS; le classi oltre 31 sono scritte come 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: posizione, intensità, classe</translation></message>
   <message><source>las_point_format_1</source><translation>1: come 0, con tempo GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: come 0, con colore</translation></message>

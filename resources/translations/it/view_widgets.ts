@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-semplificato</translation></message>
+  <message><source>reduced_name</source><translation>%1-ridotta</translation></message>
+  <message><source>clip_name</source><translation>%1-ritaglio</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-ritaglio-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-convertita</translation></message>
   <message><source>xray_name</source><translation>%1-raggi-X-risoluzione%2</translation></message>
   <message><source>top_view_name</source><translation>%1_alto</translation></message>
 </context>

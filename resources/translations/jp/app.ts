@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>高密度再構築</translation></message>
   <message><source>disable_selected</source><translation>選択を無効化</translation></message>
   <message><source>enable_selected</source><translation>選択を有効化</translation></message>
-  <message><source>images_count</source><translation>%1 枚の画像</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln 枚の画像</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>テレメトリを読み込む</translation></message>
   <message><source>list_of_gcps</source><translation>地上基準ターゲットの一覧:</translation></message>
   <message><source>list_of_images</source><translation>画像の一覧:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>スキャン角</translation></message>
   <message><source>las_user_data</source><translation>ユーザーデータ</translation></message>
   <message><source>las_point_source_ids</source><translation>ポイントソース ID</translation></message>
+  <message><source>las_wave_packets</source><translation>波形パケット</translation></message>
   <message><source>geographic_coordinates_error</source><translation>ファイルの座標は地理座標で、度などの角度で表した経度と緯度であり、長さではありません。先にファイルをメートルまたはフィートの座標系に投影してください</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>頂点に独自の色があるため、面の色は使いませんでした</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY ファイルの頂点プロパティ %1 は保持されません</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>PLY ファイルの面プロパティ %1 は保持されません</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>ファイルの %2 点のうち %1 点に強度がないため、点の強度は保持されません</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>ファイルの %2 点のうち %1 点にリターン番号がないため、点のリターン番号は保持されません</translation></message>
   <message><source>stl_origin_note</source><translation>STL は位置を単精度で保持します。ファイルにはメッシュの原点 x %1、y %2、z %3 からのオフセット（メートル）が入っており、原点はファイルの先頭に記されています</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>ヘッダーは %1 個の三角形を記していますが、ファイルには %2 個しかありません</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>ヘッダーは %1 個の三角形を記していますが、ファイルには %2 個あります。最初の %1 個より後の三角形は読み込まれていません</translation></message>

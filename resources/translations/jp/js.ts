@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>%1 行目で捕捉されない例外: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 は無視されます。-- の前に書けるのはプロジェクト (.qvx ファイル) だけで、スクリプト自身の引数は -- の後に書きます</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>警告: %1 からポリゴンはインポートされませんでした: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>警告: 画像の GPS によるシーンの配置が不良です：平面で RMS %1 m、高さで %2 m ずれています。測量には地上基準点を使用してください。</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>警告: 画像の GPS によるシーンの配置が不良です：平面で RMS %1 m、高さで %2 m ずれています。カメラを通る平面が %3 度傾いています。測量には地上基準点を使用してください。</translation></message>

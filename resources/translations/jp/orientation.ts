@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>バンドル調整が正常に完了しました</translation></message>
   <message><source>need_more_images</source><translation>再構築にはさらに画像が必要です</translation></message>
   <message><source>no_overlapping_images</source><translation>マッチングできる画像の組がありません。画像が読み取り可能で、互いに重複している必要があります。</translation></message>
-  <message><source>failed_writing_features</source><translation>特徴点を %1 に書き込めませんでした</translation></message>
+  <message><source>failed_writing_features</source><translation>特徴点を %1 に書き込めませんでした：%2</translation></message>
   <message><source>sfm_global_failed</source><translation>グローバルモードで画像を配置できませんでした。マッチングによって一貫した1つのブロックにつながっている画像が少なすぎます。重なりの多い画像を追加するか、インクリメンタルモードを選択してください。</translation></message>
   <message><source>sfm_growing_failed</source><translation>グローバルモードで配置した画像をシーンに補完できませんでした。十分な数の画像に写っている点が少なすぎます。重なりの多い画像を追加するか、インクリメンタルモードを選択してください。</translation></message>
   <message><source>sfm_incremental_failed</source><translation>インクリメンタルモードで画像の向きを決定できませんでした。開始に適した画像ペアがないか、他の画像をそれにつなぐマッチングが少なすぎます。重なりの多い画像を追加してください。</translation></message>

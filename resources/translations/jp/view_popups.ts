@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS バージョン</translation></message>
   <message><source>las_point_format</source><translation>点フォーマット</translation></message>
   <message><source>las_point_format_automatic</source><translation>自動 (2、GPS 時刻がある場合は 3、31 を超えるクラスがある場合は 1.4 の 6 または 7)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>自動 (2、GPS 時刻がある場合は 3。31 を超えるクラスは 0 として書き込まれます)</translation></message>
   <message><source>las_point_format_0</source><translation>0: 位置、強度、クラス</translation></message>
   <message><source>las_point_format_1</source><translation>1: 0 に GPS 時刻を追加</translation></message>
   <message><source>las_point_format_2</source><translation>2: 0 に色を追加</translation></message>

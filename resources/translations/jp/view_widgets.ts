@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-簡略化</translation></message>
+  <message><source>reduced_name</source><translation>%1-削減</translation></message>
+  <message><source>clip_name</source><translation>%1-クリップ</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-クリップ-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-変換</translation></message>
   <message><source>xray_name</source><translation>%1-X線-解像度%2</translation></message>
   <message><source>top_view_name</source><translation>%1_上面</translation></message>
 </context>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>조밀 재구성</translation></message>
   <message><source>disable_selected</source><translation>선택 항목 비활성화</translation></message>
   <message><source>enable_selected</source><translation>선택 항목 활성화</translation></message>
-  <message><source>images_count</source><translation>이미지 %1개</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>이미지 %Ln개</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>텔레메트리 가져오기</translation></message>
   <message><source>list_of_gcps</source><translation>지상기준 타깃 목록:</translation></message>
   <message><source>list_of_images</source><translation>이미지 목록:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>스캔 각도</translation></message>
   <message><source>las_user_data</source><translation>사용자 데이터</translation></message>
   <message><source>las_point_source_ids</source><translation>포인트 소스 ID</translation></message>
+  <message><source>las_wave_packets</source><translation>파형 패킷</translation></message>
   <message><source>geographic_coordinates_error</source><translation>파일의 좌표는 지리 좌표, 즉 도 또는 다른 각도 단위의 경도와 위도이며 길이가 아닙니다: 먼저 파일을 미터 또는 피트 단위의 좌표계로 투영하십시오</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>꼭짓점에 자체 색이 있어 면의 색은 사용하지 않았습니다</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY 파일의 정점 속성 %1은(는) 유지되지 않습니다</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>PLY 파일의 면 속성 %1은(는) 유지되지 않습니다</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>파일의 점 %2개 중 %1개에 강도가 없어 점의 강도를 유지하지 않습니다</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>파일의 점 %2개 중 %1개에 반사 번호가 없어 점의 반사 번호를 유지하지 않습니다</translation></message>
   <message><source>stl_origin_note</source><translation>STL은 위치를 단정밀도로 저장합니다. 파일에는 메시 원점 x %1, y %2, z %3에서의 오프셋(미터)이 있으며, 원점은 파일 시작 부분에 적혀 있습니다</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 삼각형은 읽지 않았습니다</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>%1번째 줄에서 처리되지 않은 예외: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1은(는) 건너뜁니다. -- 앞에는 프로젝트(.qvx 파일)만 오고, 스크립트 자체의 인수는 그 뒤에 옵니다</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>경고: %1에서 다각형을 가져오지 못했습니다: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>경고: 사진의 GPS가 장면을 잘못 배치합니다: 평면 RMS %1 m, 높이 %2 m만큼 벗어납니다. 측량에는 지상기준점을 사용하십시오.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>경고: 사진의 GPS가 장면을 잘못 배치합니다: 평면 RMS %1 m, 높이 %2 m만큼 벗어납니다. 카메라를 지나는 평면이 %3도 기울어져 있습니다. 측량에는 지상기준점을 사용하십시오.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>번들 조정이 완료되었습니다</translation></message>
   <message><source>need_more_images</source><translation>재구성에 더 많은 이미지가 필요합니다</translation></message>
   <message><source>no_overlapping_images</source><translation>매칭되는 이미지 쌍이 없습니다. 이미지는 읽을 수 있고 서로 중복되어야 합니다.</translation></message>
-  <message><source>failed_writing_features</source><translation>특징점을 %1에 쓰지 못했습니다</translation></message>
+  <message><source>failed_writing_features</source><translation>특징점을 %1에 쓰지 못했습니다: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>전역 모드에서 이미지를 배치할 수 없습니다. 매칭으로 하나의 일관된 블록에 연결된 이미지가 너무 적습니다. 더 많이 겹치는 이미지를 추가하거나 증분 모드를 선택하십시오.</translation></message>
   <message><source>sfm_growing_failed</source><translation>전역 모드에서 배치한 이미지를 장면으로 완성할 수 없습니다. 충분한 수의 이미지에서 보이는 점이 너무 적습니다. 더 많이 겹치는 이미지를 추가하거나 증분 모드를 선택하십시오.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>증분 모드에서 이미지의 방향을 정할 수 없습니다. 시작하기에 적합한 이미지 쌍이 없거나 나머지 이미지를 연결하는 매칭이 너무 적습니다. 더 많이 겹치는 이미지를 추가하십시오.</translation></message>

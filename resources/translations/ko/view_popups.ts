@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS 버전</translation></message>
   <message><source>las_point_format</source><translation>점 형식</translation></message>
   <message><source>las_point_format_automatic</source><translation>자동 (2, GPS 시간이 있으면 3, 31보다 큰 클래스가 있으면 1.4의 6 또는 7)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>자동 (2, GPS 시간이 있으면 3, 31보다 큰 클래스는 0으로 기록)</translation></message>
   <message><source>las_point_format_0</source><translation>0: 위치, 반사 강도, 클래스</translation></message>
   <message><source>las_point_format_1</source><translation>1: 0과 같음, GPS 시간 포함</translation></message>
   <message><source>las_point_format_2</source><translation>2: 0과 같음, 색상 포함</translation></message>

@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-단순화</translation></message>
+  <message><source>reduced_name</source><translation>%1-축소</translation></message>
+  <message><source>clip_name</source><translation>%1-자르기</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-자르기-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-변환</translation></message>
   <message><source>xray_name</source><translation>%1-X-ray-해상도%2</translation></message>
   <message><source>top_view_name</source><translation>%1_위</translation></message>
 </context>

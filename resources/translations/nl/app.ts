@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Dichte reconstructie</translation></message>
   <message><source>disable_selected</source><translation>Geselecteerde uitschakelen</translation></message>
   <message><source>enable_selected</source><translation>Geselecteerde inschakelen</translation></message>
-  <message><source>images_count</source><translation>%1 beeld(en)</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln beeld</numerusform><numerusform>%Ln beelden</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Telemetrie importeren</translation></message>
   <message><source>list_of_gcps</source><translation>Lijst van paspuntdoelen:</translation></message>
   <message><source>list_of_images</source><translation>Lijst van beelden:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>scanhoeken</translation></message>
   <message><source>las_user_data</source><translation>gebruikersgegevens</translation></message>
   <message><source>las_point_source_ids</source><translation>puntbron-ID's</translation></message>
+  <message><source>las_wave_packets</source><translation>golfvormpakketten</translation></message>
   <message><source>geographic_coordinates_error</source><translation>de coördinaten van het bestand zijn geografisch, lengtes en breedtes in graden of een andere hoekeenheid, geen lengtematen: projecteer het bestand eerst naar een coördinatenstelsel in meters of voeten</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>De kleuren van de vlakken zijn niet gebruikt, omdat de hoekpunten eigen kleuren hebben</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>De vertexeigenschappen %1 van het PLY-bestand worden niet bewaard</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>De vlakeigenschappen %1 van het PLY-bestand worden niet bewaard</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>De intensiteiten van de punten worden niet behouden, omdat %1 van de %2 punten van het bestand er geen hebben</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>De echonummers van de punten worden niet behouden, omdat %1 van de %2 punten van het bestand er geen hebben</translation></message>
   <message><source>stl_origin_note</source><translation>STL bewaart posities in enkele precisie: het bestand bevat de verschuivingen in meters vanaf de oorsprong van het net, x %1, y %2, z %3, die het aan het begin noemt</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>de header telt %1 driehoeken, het bestand bevat er %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>De header telt %1 driehoeken, maar het bestand bevat er %2: de driehoeken na de eerste %1 zijn niet gelezen</translation></message>

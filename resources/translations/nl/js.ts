@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Niet-afgevangen uitzondering op regel %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 wordt overgeslagen: vóór -- staat alleen het project (een .qvx-bestand), de eigen argumenten van het script erna</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Waarschuwing: er zijn geen polygonen geïmporteerd uit %1: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Waarschuwing: de GPS van de foto's plaatst de scène slecht: die wijkt RMS %1 m af in ligging en %2 m in hoogte. Meet in met paspunten.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Waarschuwing: de GPS van de foto's plaatst de scène slecht: die wijkt RMS %1 m af in ligging en %2 m in hoogte. Het vlak door de camera's helt %3 graden. Meet in met paspunten.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Bundelblokvereffening met succes voltooid</translation></message>
   <message><source>need_more_images</source><translation>Er zijn meer beelden nodig voor de reconstructie</translation></message>
   <message><source>no_overlapping_images</source><translation>Er konden geen twee beelden worden gematcht. De beelden moeten leesbaar zijn en elkaar overlappen.</translation></message>
-  <message><source>failed_writing_features</source><translation>Schrijven van kenmerken naar %1 mislukt</translation></message>
+  <message><source>failed_writing_features</source><translation>Schrijven van kenmerken naar %1 mislukt: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>De globale modus kon de beelden niet plaatsen: te weinig ervan zijn door overeenkomsten tot één samenhangend blok verbonden. Voeg beelden toe die meer overlappen, of kies de incrementele modus.</translation></message>
   <message><source>sfm_growing_failed</source><translation>De door de globale modus geplaatste beelden konden niet tot een scène worden aangevuld: te weinig punten zijn in genoeg beelden te zien. Voeg beelden toe die meer overlappen, of kies de incrementele modus.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>De incrementele modus kon de beelden niet oriënteren: geen enkel beeldpaar is geschikt om mee te beginnen, of te weinig overeenkomsten verbinden de andere ermee. Voeg beelden toe die meer overlappen.</translation></message>

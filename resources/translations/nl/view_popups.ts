@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS-versie</translation></message>
   <message><source>las_point_format</source><translation>Puntformaat</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatisch (2, of 3 met GPS-tijden; 1.4 in 6 of 7 voor klassen boven 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatisch (2, of 3 met GPS-tijden; klassen boven 31 worden als 0 geschreven)</translation></message>
   <message><source>las_point_format_0</source><translation>0: positie, intensiteit, klasse</translation></message>
   <message><source>las_point_format_1</source><translation>1: als 0, met GPS-tijd</translation></message>
   <message><source>las_point_format_2</source><translation>2: als 0, met kleur</translation></message>

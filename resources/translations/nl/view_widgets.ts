@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-vereenvoudigd</translation></message>
+  <message><source>reduced_name</source><translation>%1-gereduceerd</translation></message>
+  <message><source>clip_name</source><translation>%1-uitsnede</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-uitsnede-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-omgezet</translation></message>
   <message><source>xray_name</source><translation>%1-röntgen-resolutie%2</translation></message>
   <message><source>top_view_name</source><translation>%1_boven</translation></message>
 </context>

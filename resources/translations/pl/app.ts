@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Gęsta rekonstrukcja</translation></message>
   <message><source>disable_selected</source><translation>Wyłącz zaznaczone</translation></message>
   <message><source>enable_selected</source><translation>Włącz zaznaczone</translation></message>
-  <message><source>images_count</source><translation>Zdjęcia: %1</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln zdjęcie</numerusform><numerusform>%Ln zdjęcia</numerusform><numerusform>%Ln zdjęć</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Importuj telemetrię</translation></message>
   <message><source>list_of_gcps</source><translation>Lista sygnałów fotopunktów:</translation></message>
   <message><source>list_of_images</source><translation>Lista zdjęć:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>kąty skanowania</translation></message>
   <message><source>las_user_data</source><translation>dane użytkownika</translation></message>
   <message><source>las_point_source_ids</source><translation>identyfikatory źródła punktów</translation></message>
+  <message><source>las_wave_packets</source><translation>pakiety fali</translation></message>
   <message><source>geographic_coordinates_error</source><translation>współrzędne pliku są geograficzne, to długości i szerokości geograficzne w stopniach lub innej jednostce kąta, a nie długości: najpierw przekształć plik do układu współrzędnych w metrach lub stopach</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Nie użyto kolorów ścian, ponieważ wierzchołki mają własne kolory</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Właściwości wierzchołków %1 z pliku PLY nie są zachowywane</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Właściwości ścian %1 z pliku PLY nie są zachowywane</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intensywności punktów nie zostały zachowane, ponieważ %1 z %2 punktów pliku ich nie ma</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Numery odbić punktów nie zostały zachowane, ponieważ %1 z %2 punktów pliku ich nie ma</translation></message>
   <message><source>stl_origin_note</source><translation>STL przechowuje położenia w pojedynczej precyzji: plik zawiera przesunięcia w metrach od początku układu siatki, x %1, y %2, z %3, który podaje na swoim początku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>nagłówek podaje %1 trójkątów, plik zawiera %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Nagłówek podaje %1 trójkątów, ale plik zawiera %2: trójkąty po pierwszych %1 nie zostały wczytane</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Nieprzechwycony wyjątek w wierszu %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 zostaje pominięty: przed -- podaje się tylko projekt (plik .qvx), a własne argumenty skryptu po nim</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Ostrzeżenie: z %1 nie zaimportowano żadnych wielokątów: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Ostrzeżenie: GPS zdjęć źle umieszcza scenę: odchyłka RMS wynosi %1 m sytuacyjnie i %2 m wysokościowo. Do pomiaru użyj fotopunktów.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Ostrzeżenie: GPS zdjęć źle umieszcza scenę: odchyłka RMS wynosi %1 m sytuacyjnie i %2 m wysokościowo. Płaszczyzna przez kamery jest nachylona o %3 stopni. Do pomiaru użyj fotopunktów.</translation></message>

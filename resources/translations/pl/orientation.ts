@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Wyrównanie wiązki zakończone pomyślnie</translation></message>
   <message><source>need_more_images</source><translation>Do rekonstrukcji potrzeba więcej zdjęć</translation></message>
   <message><source>no_overlapping_images</source><translation>Nie udało się dopasować żadnych dwóch zdjęć. Zdjęcia muszą być czytelne i wzajemnie się pokrywać.</translation></message>
-  <message><source>failed_writing_features</source><translation>Nie udało się zapisać punktów charakterystycznych do %1</translation></message>
+  <message><source>failed_writing_features</source><translation>Nie udało się zapisać punktów charakterystycznych do %1: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Tryb globalny nie mógł rozmieścić zdjęć: zbyt mało z nich jest połączonych dopasowaniami w jeden spójny blok. Dodaj zdjęcia o większym pokryciu lub wybierz tryb przyrostowy.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Zdjęć rozmieszczonych przez tryb globalny nie udało się uzupełnić do sceny: zbyt mało punktów widać na wystarczającej liczbie zdjęć. Dodaj zdjęcia o większym pokryciu lub wybierz tryb przyrostowy.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Tryb przyrostowy nie mógł zorientować zdjęć: żadna para zdjęć nie nadaje się na początek albo zbyt mało dopasowań łączy z nią pozostałe. Dodaj zdjęcia o większym pokryciu.</translation></message>

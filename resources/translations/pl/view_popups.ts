@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Wersja LAS</translation></message>
   <message><source>las_point_format</source><translation>Format punktów</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatyczny (2 lub 3 z czasami GPS; 1.4 w formacie 6 lub 7 dla klas powyżej 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatyczny (2 lub 3 z czasami GPS; klasy powyżej 31 zapisywane są jako 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: położenie, intensywność, klasa</translation></message>
   <message><source>las_point_format_1</source><translation>1: jak 0, z czasem GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: jak 0, z kolorem</translation></message>

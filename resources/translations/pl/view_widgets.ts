@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-uproszczone</translation></message>
+  <message><source>reduced_name</source><translation>%1-zredukowana</translation></message>
+  <message><source>clip_name</source><translation>%1-przycięcie</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-przycięcie-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-skonwertowana</translation></message>
   <message><source>xray_name</source><translation>%1-prześwietlenie-rozdzielczość%2</translation></message>
   <message><source>top_view_name</source><translation>%1_góra</translation></message>
 </context>

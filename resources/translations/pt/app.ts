@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Reconstrução densa</translation></message>
   <message><source>disable_selected</source><translation>Desativar selecionados</translation></message>
   <message><source>enable_selected</source><translation>Ativar selecionados</translation></message>
-  <message><source>images_count</source><translation>%1 imagem(ns)</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln imagem</numerusform><numerusform>%Ln imagens</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Importar telemetria</translation></message>
   <message><source>list_of_gcps</source><translation>Lista de alvos de controle:</translation></message>
   <message><source>list_of_images</source><translation>Lista de imagens:</translation></message>

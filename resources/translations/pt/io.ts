@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>ângulos de varredura</translation></message>
   <message><source>las_user_data</source><translation>dados do usuário</translation></message>
   <message><source>las_point_source_ids</source><translation>IDs de fonte de pontos</translation></message>
+  <message><source>las_wave_packets</source><translation>pacotes de onda</translation></message>
   <message><source>geographic_coordinates_error</source><translation>as coordenadas do arquivo são geográficas, longitudes e latitudes em graus ou outro ângulo, não comprimentos: projete primeiro o arquivo para um sistema de coordenadas em metros ou pés</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>As cores das faces não foram usadas, pois os vértices têm cores próprias</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>As propriedades de vértice %1 do arquivo PLY não são mantidas</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>As propriedades de face %1 do arquivo PLY não são mantidas</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>As intensidades dos pontos não são mantidas, pois %1 dos %2 pontos do arquivo não têm</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Os números de retorno dos pontos não são mantidos, pois %1 dos %2 pontos do arquivo não têm</translation></message>
   <message><source>stl_origin_note</source><translation>O STL guarda as posições em precisão simples: o arquivo contém os deslocamentos em metros a partir da origem da malha, x %1, y %2, z %3, que indica no início</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>o cabeçalho conta %1 triângulos, o arquivo contém %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>O cabeçalho conta %1 triângulos, mas o arquivo contém %2: os triângulos depois dos primeiros %1 não foram lidos</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Exceção não capturada na linha %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 é ignorado: antes de -- vem só o projeto (um arquivo .qvx), e os argumentos próprios do script depois</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Aviso: nenhum polígono foi importado de %1: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Aviso: o GPS das fotografias posiciona mal a cena: desvia um RMS de %1 m em planta e %2 m em altura. Faça o levantamento com pontos de controle.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Aviso: o GPS das fotografias posiciona mal a cena: desvia um RMS de %1 m em planta e %2 m em altura. O plano que passa pelas câmeras está inclinado %3 graus. Faça o levantamento com pontos de controle.</translation></message>

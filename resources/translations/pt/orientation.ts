@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Ajustamento em bloco concluído com sucesso</translation></message>
   <message><source>need_more_images</source><translation>São necessárias mais imagens para a reconstrução</translation></message>
   <message><source>no_overlapping_images</source><translation>Nenhum par de imagens pôde ser correspondido. As imagens devem ser legíveis e sobrepor-se umas às outras.</translation></message>
-  <message><source>failed_writing_features</source><translation>Falha ao gravar as feições em %1</translation></message>
+  <message><source>failed_writing_features</source><translation>Falha ao gravar as feições em %1: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>O modo global não conseguiu posicionar as imagens: muito poucas estão ligadas por correspondências num bloco coerente. Adicione imagens com mais sobreposição ou escolha o modo incremental.</translation></message>
   <message><source>sfm_growing_failed</source><translation>As imagens posicionadas pelo modo global não puderam ser completadas numa cena: muito poucos pontos são vistos em imagens suficientes. Adicione imagens com mais sobreposição ou escolha o modo incremental.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>O modo incremental não conseguiu orientar as imagens: nenhum par serve para começar, ou muito poucas correspondências ligam as outras a ele. Adicione imagens com mais sobreposição.</translation></message>

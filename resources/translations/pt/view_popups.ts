@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Versão LAS</translation></message>
   <message><source>las_point_format</source><translation>Formato de ponto</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automático (2, ou 3 com tempos GPS; 1.4 em 6 ou 7 para classes acima de 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automático (2, ou 3 com tempos GPS; classes acima de 31 são gravadas como 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: posição, intensidade, classe</translation></message>
   <message><source>las_point_format_1</source><translation>1: como 0, com tempo GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: como 0, com cor</translation></message>

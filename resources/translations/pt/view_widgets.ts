@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-simplificado</translation></message>
+  <message><source>reduced_name</source><translation>%1-reduzida</translation></message>
+  <message><source>clip_name</source><translation>%1-recorte</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-recorte-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-convertida</translation></message>
   <message><source>xray_name</source><translation>%1-raios-X-resolução%2</translation></message>
   <message><source>top_view_name</source><translation>%1_superior</translation></message>
 </context>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Плотная реконструкция</translation></message>
   <message><source>disable_selected</source><translation>Отключить выбранные</translation></message>
   <message><source>enable_selected</source><translation>Включить выбранные</translation></message>
-  <message><source>images_count</source><translation>Снимков: %1</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln снимок</numerusform><numerusform>%Ln снимка</numerusform><numerusform>%Ln снимков</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Импорт телеметрии</translation></message>
   <message><source>list_of_gcps</source><translation>Список опорных марок:</translation></message>
   <message><source>list_of_images</source><translation>Список снимков:</translation></message>

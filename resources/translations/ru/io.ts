@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>углы сканирования</translation></message>
   <message><source>las_user_data</source><translation>пользовательские данные</translation></message>
   <message><source>las_point_source_ids</source><translation>идентификаторы источника точек</translation></message>
+  <message><source>las_wave_packets</source><translation>пакеты формы волны</translation></message>
   <message><source>geographic_coordinates_error</source><translation>координаты файла географические — долготы и широты в градусах или другой угловой единице, а не длины: сначала перепроецируйте файл в систему координат в метрах или футах</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Цвета граней не использованы, так как у вершин есть собственные цвета</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Свойства вершин %1 из файла PLY не сохраняются</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Свойства граней %1 из файла PLY не сохраняются</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Интенсивности точек не сохранены, так как у %1 из %2 точек файла их нет</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Номера отражений точек не сохранены, так как у %1 из %2 точек файла их нет</translation></message>
   <message><source>stl_origin_note</source><translation>STL хранит положения с одинарной точностью: файл содержит смещения в метрах от начала сетки, x %1, y %2, z %3, которое указано в его начале</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>в заголовке указано %1 треугольников, в файле их %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>В заголовке указано %1 треугольников, но в файле их %2: треугольники после первых %1 не прочитаны</translation></message>

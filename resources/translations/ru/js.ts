@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Неперехваченное исключение в строке %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 пропущен: до -- указывается только проект (файл .qvx), а собственные аргументы скрипта после него</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Предупреждение: из %1 не импортировано ни одного полигона: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Предупреждение: GPS фотографий плохо размещает сцену: СКО отклонения %1 m в плане и %2 m по высоте. Для съёмки используйте опорные точки.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Предупреждение: GPS фотографий плохо размещает сцену: СКО отклонения %1 m в плане и %2 m по высоте. Плоскость через камеры наклонена на %3 градусов. Для съёмки используйте опорные точки.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Уравнивание блока успешно завершено</translation></message>
   <message><source>need_more_images</source><translation>Для реконструкции нужно больше снимков</translation></message>
   <message><source>no_overlapping_images</source><translation>Не удалось сопоставить ни одной пары снимков. Снимки должны читаться и перекрываться.</translation></message>
-  <message><source>failed_writing_features</source><translation>Не удалось записать особые точки в %1</translation></message>
+  <message><source>failed_writing_features</source><translation>Не удалось записать особые точки в %1: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Глобальный режим не смог расположить снимки: слишком мало из них связано сопоставлениями в единый согласованный блок. Добавьте снимки с большим перекрытием или выберите инкрементальный режим.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Снимки, расположенные глобальным режимом, не удалось дополнить до сцены: слишком мало точек видно на достаточном числе снимков. Добавьте снимки с большим перекрытием или выберите инкрементальный режим.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Инкрементальный режим не смог ориентировать снимки: ни одна пара снимков не подходит для начала, или слишком мало сопоставлений связывает с ней остальные. Добавьте снимки с большим перекрытием.</translation></message>

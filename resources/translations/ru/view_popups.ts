@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Версия LAS</translation></message>
   <message><source>las_point_format</source><translation>Формат точек</translation></message>
   <message><source>las_point_format_automatic</source><translation>Автоматически (2, или 3 с временем GPS; 1.4 в формате 6 или 7 для классов выше 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Автоматически (2, или 3 с временем GPS; классы выше 31 записываются как 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: положение, интенсивность, класс</translation></message>
   <message><source>las_point_format_1</source><translation>1: как 0, с временем GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: как 0, с цветом</translation></message>

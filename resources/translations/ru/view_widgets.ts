@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-упрощённые</translation></message>
+  <message><source>reduced_name</source><translation>%1-прореженное</translation></message>
+  <message><source>clip_name</source><translation>%1-вырез</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-вырез-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-преобразованное</translation></message>
   <message><source>xray_name</source><translation>%1-рентген-разрешение%2</translation></message>
   <message><source>top_view_name</source><translation>%1_сверху</translation></message>
 </context>

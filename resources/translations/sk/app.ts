@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Hustá rekonštrukcia</translation></message>
   <message><source>disable_selected</source><translation>Vypnúť vybrané</translation></message>
   <message><source>enable_selected</source><translation>Zapnúť vybrané</translation></message>
-  <message><source>images_count</source><translation>%1 snímok</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln snímka</numerusform><numerusform>%Ln snímky</numerusform><numerusform>%Ln snímok</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Importovať telemetriu</translation></message>
   <message><source>list_of_gcps</source><translation>Zoznam vlícovacích terčov:</translation></message>
   <message><source>list_of_images</source><translation>Zoznam snímok:</translation></message>

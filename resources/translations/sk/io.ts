@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>uhly skenovania</translation></message>
   <message><source>las_user_data</source><translation>používateľské údaje</translation></message>
   <message><source>las_point_source_ids</source><translation>ID zdroja bodov</translation></message>
+  <message><source>las_wave_packets</source><translation>vlnové pakety</translation></message>
   <message><source>geographic_coordinates_error</source><translation>súradnice súboru sú zemepisné, zemepisné dĺžky a šírky v stupňoch alebo inej uhlovej jednotke, nie dĺžky: najprv súbor prepočítajte do súradnicového systému v metroch alebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Farby stien neboli použité, pretože vrcholy majú vlastné farby</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Vlastnosti vrcholov %1 zo súboru PLY sa nezachovávajú</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Vlastnosti stien %1 zo súboru PLY sa nezachovávajú</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intenzity bodov neboli zachované, pretože %1 z %2 bodov súboru žiadnu nemá</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Čísla odrazov bodov neboli zachované, pretože %1 z %2 bodov súboru žiadne nemá</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukladá polohy v jednoduchej presnosti: súbor obsahuje posuny v metroch od začiatku siete, x %1, y %2, z %3, ktorý uvádza na svojom začiatku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>hlavička uvádza %1 trojuholníkov, súbor ich obsahuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádza %1 trojuholníkov, ale súbor ich obsahuje %2: trojuholníky za prvými %1 neboli načítané</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Nezachytená výnimka na riadku %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 je preskočený: pred -- patrí len projekt (súbor .qvx), vlastné argumenty skriptu až zaň</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Upozornenie: z %1 neboli importované žiadne polygóny: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozornenie: GPS fotografií umiestňuje scénu zle: odchýlka RMS %1 m polohovo a %2 m výškovo. Na meranie použite vlícovacie body.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Upozornenie: GPS fotografií umiestňuje scénu zle: odchýlka RMS %1 m polohovo a %2 m výškovo. Rovina preložená kamerami je sklonená o %3 stupňov. Na meranie použite vlícovacie body.</translation></message>

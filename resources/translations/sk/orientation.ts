@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Vyrovnanie zväzku úspešne dokončené</translation></message>
   <message><source>need_more_images</source><translation>Na rekonštrukciu je potrebných viac snímok</translation></message>
   <message><source>no_overlapping_images</source><translation>Nepodarilo sa spárovať žiadne dve snímky. Snímky musia byť čitateľné a navzájom sa prekrývať.</translation></message>
-  <message><source>failed_writing_features</source><translation>Zápis význačných bodov do %1 zlyhal</translation></message>
+  <message><source>failed_writing_features</source><translation>Zápis význačných bodov do %1 zlyhal: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Globálny režim nedokázal umiestniť snímky: príliš málo z nich je spojených zhodami do jedného súvislého bloku. Pridajte snímky s väčším prekrytím alebo zvoľte inkrementálny režim.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Snímky umiestnené globálnym režimom sa nepodarilo doplniť na scénu: príliš málo bodov je vidieť na dostatku snímok. Pridajte snímky s väčším prekrytím alebo zvoľte inkrementálny režim.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementálny režim nedokázal orientovať snímky: žiadna dvojica snímok nie je vhodná na začiatok, alebo k nej ostatné pripája príliš málo zhôd. Pridajte snímky s väčším prekrytím.</translation></message>

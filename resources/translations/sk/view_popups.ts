@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Verzia LAS</translation></message>
   <message><source>las_point_format</source><translation>Formát bodov</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automaticky (2, alebo 3 s časmi GPS; 1.4 vo formáte 6 alebo 7 pre triedy nad 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automaticky (2, alebo 3 s časmi GPS; triedy nad 31 sa zapíšu ako 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: poloha, intenzita, trieda</translation></message>
   <message><source>las_point_format_1</source><translation>1: ako 0, s časom GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: ako 0, s farbou</translation></message>

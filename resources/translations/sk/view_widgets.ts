@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-zjednodušené</translation></message>
+  <message><source>reduced_name</source><translation>%1-zredukované</translation></message>
+  <message><source>clip_name</source><translation>%1-orez</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-orez-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-prevedené</translation></message>
   <message><source>xray_name</source><translation>%1-röntgen-rozlíšenie%2</translation></message>
   <message><source>top_view_name</source><translation>%1_zhora</translation></message>
 </context>

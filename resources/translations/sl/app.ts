@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Gosta rekonstrukcija</translation></message>
   <message><source>disable_selected</source><translation>Onemogoči izbrane</translation></message>
   <message><source>enable_selected</source><translation>Omogoči izbrane</translation></message>
-  <message><source>images_count</source><translation>Slik: %1</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln slika</numerusform><numerusform>%Ln sliki</numerusform><numerusform>%Ln slike</numerusform><numerusform>%Ln slik</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Uvozi telemetrijo</translation></message>
   <message><source>list_of_gcps</source><translation>Seznam oslonilnih tarč:</translation></message>
   <message><source>list_of_images</source><translation>Seznam slik:</translation></message>

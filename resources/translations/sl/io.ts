@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>koti skeniranja</translation></message>
   <message><source>las_user_data</source><translation>uporabniški podatki</translation></message>
   <message><source>las_point_source_ids</source><translation>ID-ji vira točk</translation></message>
+  <message><source>las_wave_packets</source><translation>valovni paketi</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke so geografske, zemljepisne dolžine in širine v stopinjah ali drugi kotni enoti, ne dolžine: datoteko najprej projicirajte v koordinatni sistem v metrih ali čevljih</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Barve ploskev niso bile uporabljene, ker imajo oglišča svoje barve</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Lastnosti oglišč %1 iz datoteke PLY se ne ohranijo</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Lastnosti ploskev %1 iz datoteke PLY se ne ohranijo</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intenzitete točk niso ohranjene, ker %1 od %2 točk datoteke nima intenzitete</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Številke odbojev točk niso ohranjene, ker %1 od %2 točk datoteke nima številke odboja</translation></message>
   <message><source>stl_origin_note</source><translation>STL hrani položaje v enojni natančnosti: datoteka vsebuje zamike v metrih od izhodišča mreže, x %1, y %2, z %3, ki ga navaja na svojem začetku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>glava navaja %1 trikotnikov, datoteka jih vsebuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Glava navaja %1 trikotnikov, datoteka pa jih vsebuje %2: trikotniki za prvimi %1 niso bili prebrani</translation></message>

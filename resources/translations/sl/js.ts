@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Neujeta izjema v vrstici %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 je izpuščen: pred -- je le projekt (datoteka .qvx), lastni argumenti skripta pa za tem</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Opozorilo: iz %1 ni bil uvožen noben mnogokotnik: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Opozorilo: GPS fotografij slabo umesti sceno: odstopa za RMS %1 m po legi in %2 m po višini. Za izmero uporabite oslonilne točke.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Opozorilo: GPS fotografij slabo umesti sceno: odstopa za RMS %1 m po legi in %2 m po višini. Ravnina skozi kamere je nagnjena za %3 stopinj. Za izmero uporabite oslonilne točke.</translation></message>

@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Izravnava snopov se je uspešno končala</translation></message>
   <message><source>need_more_images</source><translation>Za rekonstrukcijo je potrebnih več slik</translation></message>
   <message><source>no_overlapping_images</source><translation>Nobenih dveh slik ni bilo mogoče ujemati. Slike morajo biti berljive in se morajo med seboj prekrivati.</translation></message>
-  <message><source>failed_writing_features</source><translation>Zapisovanje značilk v %1 ni uspelo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zapisovanje značilk v %1 ni uspelo: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Globalni način ni mogel postaviti slik: premalo jih je z ujemanji povezanih v en skladen blok. Dodajte slike, ki se bolj prekrivajo, ali izberite inkrementalni način.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Slik, ki jih je postavil globalni način, ni bilo mogoče dopolniti v sceno: premalo točk je vidnih na dovolj slikah. Dodajte slike, ki se bolj prekrivajo, ali izberite inkrementalni način.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementalni način ni mogel orientirati slik: noben par slik ni primeren za začetek ali pa premalo ujemanj povezuje druge z njim. Dodajte slike, ki se bolj prekrivajo.</translation></message>

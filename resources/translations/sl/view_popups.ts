@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Različica LAS</translation></message>
   <message><source>las_point_format</source><translation>Format točk</translation></message>
   <message><source>las_point_format_automatic</source><translation>Samodejno (2 ali 3 s časi GPS; 1.4 v 6 ali 7 za razrede nad 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Samodejno (2 ali 3 s časi GPS; razredi nad 31 se zapišejo kot 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: položaj, intenziteta, razred</translation></message>
   <message><source>las_point_format_1</source><translation>1: kot 0, s časom GPS</translation></message>
   <message><source>las_point_format_2</source><translation>2: kot 0, z barvo</translation></message>

@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-poenostavljeno</translation></message>
+  <message><source>reduced_name</source><translation>%1-zmanjšano</translation></message>
+  <message><source>clip_name</source><translation>%1-obrez</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-obrez-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-pretvorjeno</translation></message>
   <message><source>xray_name</source><translation>%1-rentgen-ločljivost%2</translation></message>
   <message><source>top_view_name</source><translation>%1_zgoraj</translation></message>
 </context>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Gusta rekonstrukcija</translation></message>
   <message><source>disable_selected</source><translation>Isključi izabrane</translation></message>
   <message><source>enable_selected</source><translation>Uključi izabrane</translation></message>
-  <message><source>images_count</source><translation>%1 slika</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln slika</numerusform><numerusform>%Ln slike</numerusform><numerusform>%Ln slika</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Uvezi telemetriju</translation></message>
   <message><source>list_of_gcps</source><translation>Lista orijentacionih markera:</translation></message>
   <message><source>list_of_images</source><translation>Lista slika:</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>uglovi skeniranja</translation></message>
   <message><source>las_user_data</source><translation>korisnički podaci</translation></message>
   <message><source>las_point_source_ids</source><translation>ID-ovi izvora tačaka</translation></message>
+  <message><source>las_wave_packets</source><translation>talasni paketi</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stepenima ili drugoj ugaonoj jedinici, a ne dužine: najpre projektujte datoteku u koordinatni sistem u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Svojstva temena %1 iz datoteke PLY se ne zadržavaju</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Svojstva površi %1 iz datoteke PLY se ne zadržavaju</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intenziteti tačaka nisu zadržani jer %1 od %2 tačaka datoteke nema intenzitet</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Brojevi povrataka tačaka nisu zadržani jer %1 od %2 tačaka datoteke nema broj povratka</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trouglova, datoteka sadrži %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trouglova, ali datoteka sadrži %2: trouglovi posle prvih %1 nisu učitani</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>Neuhvaćen izuzetak u redu %1: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 se preskače: pre -- dolazi samo projekat (datoteka .qvx), a sopstveni argumenti skripte posle toga</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Upozorenje: iz %1 nije uvezen nijedan poligon: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozorenje: GPS fotografija loše smešta scenu: odstupa za RMS %1 m položajno i %2 m visinski. Za premer koristite orijentacione tačke.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Upozorenje: GPS fotografija loše smešta scenu: odstupa za RMS %1 m položajno i %2 m visinski. Ravan kroz kamere nagnuta je za %3 stepeni. Za premer koristite orijentacione tačke.</translation></message>

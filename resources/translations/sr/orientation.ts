@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Izravnanje snopova je uspešno završeno</translation></message>
   <message><source>need_more_images</source><translation>Za rekonstrukciju je potrebno više slika</translation></message>
   <message><source>no_overlapping_images</source><translation>Nijedne dve slike nije bilo moguće upariti. Slike moraju biti čitljive i međusobno se preklapati.</translation></message>
-  <message><source>failed_writing_features</source><translation>Zapisivanje karakterističnih tačaka u %1 nije uspelo</translation></message>
+  <message><source>failed_writing_features</source><translation>Zapisivanje karakterističnih tačaka u %1 nije uspelo: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Globalni režim nije mogao da smesti slike: premalo ih je podudaranjima povezano u jedan dosledan blok. Dodajte slike koje se više preklapaju ili izaberite inkrementalni režim.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Slike koje je smestio globalni režim nije bilo moguće dopuniti u scenu: premalo tačaka je vidljivo na dovoljno slika. Dodajte slike koje se više preklapaju ili izaberite inkrementalni režim.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementalni režim nije mogao da orijentiše slike: nijedan par slika nije pogodan za početak ili premalo podudaranja povezuje ostale s njim. Dodajte slike koje se više preklapaju.</translation></message>

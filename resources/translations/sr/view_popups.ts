@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>Verzija LAS</translation></message>
   <message><source>las_point_format</source><translation>Format tačaka</translation></message>
   <message><source>las_point_format_automatic</source><translation>Automatski (2, ili 3 sa GPS vremenima; 1.4 u 6 ili 7 za klase iznad 31)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Automatski (2, ili 3 sa GPS vremenima; klase iznad 31 zapisuju se kao 0)</translation></message>
   <message><source>las_point_format_0</source><translation>0: položaj, intenzitet, klasa</translation></message>
   <message><source>las_point_format_1</source><translation>1: kao 0, sa GPS vremenom</translation></message>
   <message><source>las_point_format_2</source><translation>2: kao 0, sa bojom</translation></message>

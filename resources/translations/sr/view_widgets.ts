@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-pojednostavljeno</translation></message>
+  <message><source>reduced_name</source><translation>%1-smanjeno</translation></message>
+  <message><source>clip_name</source><translation>%1-isečak</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-isečak-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-pretvoreno</translation></message>
   <message><source>xray_name</source><translation>%1-rendgen-rezolucija%2</translation></message>
   <message><source>top_view_name</source><translation>%1_odozgo</translation></message>
 </context>

@@ -218,7 +218,7 @@
   <message><source>dense_reconstruction</source><translation>Yoğun yeniden yapılandırma</translation></message>
   <message><source>disable_selected</source><translation>Seçilenleri devre dışı bırak</translation></message>
   <message><source>enable_selected</source><translation>Seçilenleri etkinleştir</translation></message>
-  <message><source>images_count</source><translation>%1 görüntü</translation></message>
+  <message numerus="yes"><source>images_count</source><translation><numerusform>%Ln görüntü</numerusform></translation></message>
   <message><source>import_telemetry</source><translation>Telemetriyi içe aktar</translation></message>
   <message><source>list_of_gcps</source><translation>Yer kontrol hedefleri listesi:</translation></message>
   <message><source>list_of_images</source><translation>Görüntüler listesi:</translation></message>

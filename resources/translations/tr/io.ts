@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>tarama açıları</translation></message>
   <message><source>las_user_data</source><translation>kullanıcı verileri</translation></message>
   <message><source>las_point_source_ids</source><translation>nokta kaynağı kimlikleri</translation></message>
+  <message><source>las_wave_packets</source><translation>dalga paketleri</translation></message>
   <message><source>geographic_coordinates_error</source><translation>dosyanın koordinatları coğrafidir, derece veya başka bir açı biriminde boylam ve enlemlerdir, uzunluk değildir: dosyayı önce metre veya fit cinsinden bir koordinat sistemine dönüştürün</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>
@@ -63,6 +64,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Köşelerin kendi renkleri olduğundan yüzlerin renkleri kullanılmadı</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY dosyasının %1 köşe noktası özellikleri korunmaz</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>PLY dosyasının %1 yüz özellikleri korunmaz</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Dosyanın %2 noktasından %1 tanesinde yoğunluk olmadığından noktaların yoğunlukları korunmadı</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Dosyanın %2 noktasından %1 tanesinde yansıma numarası olmadığından noktaların yansıma numaraları korunmadı</translation></message>
   <message><source>stl_origin_note</source><translation>STL konumları tek duyarlıkta tutar: dosya, ağın orijini x %1, y %2, z %3 noktasından metre cinsinden kaymaları içerir; orijini başında belirtir</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>başlık %1 üçgen sayıyor, dosya %2 üçgen içeriyor</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Başlık %1 üçgen sayıyor, ancak dosya %2 üçgen içeriyor: ilk %1 üçgenden sonrakiler okunmadı</translation></message>

@@ -5,6 +5,9 @@
   <message><source>script_uncaught_exception</source><translation>%1. satırda yakalanmamış istisna: %2</translation></message>
   <message><source>script_argument_passed_over</source><translation>%1 atlanıyor: -- işaretinden önce yalnızca proje (bir .qvx dosyası) gelir, betiğin kendi bağımsız değişkenleri ondan sonra</translation></message>
 </context>
+<context><name>Morvane::js::InputOutput</name>
+  <message><source>polygons_not_imported</source><translation>Uyarı: %1 dosyasından hiç çokgen içe aktarılmadı: %2</translation></message>
+</context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Uyarı: fotoğrafların GPS verisi sahneyi kötü yerleştiriyor: planda %1 m, yükseklikte %2 m RMS sapma var. Ölçüm için yer kontrol noktaları kullanın.</translation></message>
   <message><source>poor_gps_placement_tilted</source><translation>Uyarı: fotoğrafların GPS verisi sahneyi kötü yerleştiriyor: planda %1 m, yükseklikte %2 m RMS sapma var. Kameralardan geçen düzlem %3 derece eğik. Ölçüm için yer kontrol noktaları kullanın.</translation></message>

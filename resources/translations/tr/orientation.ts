@@ -9,7 +9,7 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Demet dengelemesi başarıyla tamamlandı</translation></message>
   <message><source>need_more_images</source><translation>Yeniden yapılandırma için daha fazla görüntü gerekli</translation></message>
   <message><source>no_overlapping_images</source><translation>Hiçbir iki görüntü eşleştirilemedi. Görüntüler okunabilir olmalı ve birbiriyle örtüşmelidir.</translation></message>
-  <message><source>failed_writing_features</source><translation>Özellikler %1 konumuna yazılamadı</translation></message>
+  <message><source>failed_writing_features</source><translation>Özellikler %1 konumuna yazılamadı: %2</translation></message>
   <message><source>sfm_global_failed</source><translation>Global mod görüntüleri yerleştiremedi: görüntülerin çok azı eşleşmelerle tutarlı tek bir blokta birbirine bağlı. Daha fazla örtüşen görüntüler ekleyin veya artımlı modu seçin.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Global modun yerleştirdiği görüntüler bir sahneye tamamlanamadı: yeterli sayıda görüntüde görülen nokta çok az. Daha fazla örtüşen görüntüler ekleyin veya artımlı modu seçin.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Artımlı mod görüntüleri yönlendiremedi: başlamaya uygun bir görüntü çifti yok veya diğerlerini ona bağlayan eşleşme çok az. Daha fazla örtüşen görüntüler ekleyin.</translation></message>

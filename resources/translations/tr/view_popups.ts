@@ -132,6 +132,7 @@
   <message><source>las_version</source><translation>LAS sürümü</translation></message>
   <message><source>las_point_format</source><translation>Nokta biçimi</translation></message>
   <message><source>las_point_format_automatic</source><translation>Otomatik (2 veya GPS zamanlarıyla 3; 31'in üzerindeki sınıflar için 1.4 ile 6 veya 7)</translation></message>
+  <message><source>las_point_format_automatic_laz</source><translation>Otomatik (2 veya GPS zamanlarıyla 3; 31'in üzerindeki sınıflar 0 olarak yazılır)</translation></message>
   <message><source>las_point_format_0</source><translation>0: konum, yoğunluk, sınıf</translation></message>
   <message><source>las_point_format_1</source><translation>1: 0 gibi, GPS zamanıyla</translation></message>
   <message><source>las_point_format_2</source><translation>2: 0 gibi, renkli</translation></message>

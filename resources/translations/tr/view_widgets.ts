@@ -181,6 +181,10 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-basitleştirilmiş</translation></message>
+  <message><source>reduced_name</source><translation>%1-azaltılmış</translation></message>
+  <message><source>clip_name</source><translation>%1-kırpılmış</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-kırpılmış-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-dönüştürülmüş</translation></message>
   <message><source>xray_name</source><translation>%1-X-ışını-çözünürlük%2</translation></message>
   <message><source>top_view_name</source><translation>%1_üst</translation></message>
 </context>

@@ -54,8 +54,12 @@ void ensureRealFolder(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isDir()))
         failBlocked(path);
-    if (!info.exists() && !QDir().mkdir(path) && !QFileInfo(path).isDir())
-        fail(writeFailureText(path, errno));
+    if (info.exists() || QDir().mkdir(path))
+        return;
+    // Read before the check below, which leaves its own reason in `errno`.
+    const int error = errno;
+    if (!QFileInfo(path).isDir())
+        fail(writeFailureText(path, error));
 }
 
 bool holdsOnly(const QDir& folder, const QStringList& names) {

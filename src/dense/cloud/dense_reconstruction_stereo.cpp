@@ -29,7 +29,11 @@ std::vector<std::string> fuseIntoChunks(const std::shared_ptr<stereo::Workspace>
     const Eigen::AlignedBox3f span = dense::readSceneSpan(*workspace);
     StereoProgres steps(progress);
     std::vector<std::string> chunks;
-    stereo::Fusion(workspace, folder.path().toStdString()).run(chunks, false, span.min(), span.max(), &steps);
+    try {
+        stereo::Fusion(workspace, folder.path().toStdString()).run(chunks, false, span.min(), span.max(), &steps);
+    } catch (const FileError& error) {
+        throw dense::diskError(error);
+    }
     return chunks;
 }
 
@@ -45,12 +49,15 @@ MorvanePointCloud::Ptr DenseReconstructionStereo::reconstruct(Approximator::Prox
     if (!m_workspace)
         throw dense::missingWorkspaceError();
     logOptions(*m_options);
+    // As their times came in the walks of the long jobs: the filtering took a quarter to a third of the fusion's time
+    // on `ranch` and the rendered flight at Medium and `beach` at High, and the reading of the fused points and the
+    // removal of their file, shown as the results' saving, 1 to 5 % of it.
     const auto parts = progress.toMain(5);
-    parts->setPart(0, 0.1, "Depthmap filtering");
-    parts->setPart(1, 0.4, "Depthmap fusion");
+    parts->setPart(0, 0.3, "Depthmap filtering");
+    parts->setPart(1, 0.3, "Depthmap fusion");
     parts->setPart(2, 0.4, "Points fusion");
-    parts->setPart(3, 0.1, "Cloud reading");
-    parts->setPart(4, 0.03, "Cloud file's removal");
+    parts->setPart(3, 0.02, "Cloud reading");
+    parts->setPart(4, 0.005, "Cloud file's removal");
     parts->setStatus(QCoreApplication::translate("MorReconstruction", "running_dense_reconstruction"));
 
     dense::filterDepthMaps(m_workspace, kFilterLimits, parts->part(0));

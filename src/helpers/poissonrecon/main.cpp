@@ -4,6 +4,9 @@
 //
 // The mesh is a binary PLY file in the frame of the cloud. Its vertices always have a colour and a "value": the depth
 // of the octree at which the samples there would be one to a cell, and so a logarithm of their density.
+//
+// Exits with 0 once the mesh is written, with 64 plus the system's error number when the mesh cannot be written (a full
+// disk gives 64 + ENOSPC), and with 1 for any other failure.
 #include <open3d/geometry/KDTreeFlann.h>
 #include <open3d/geometry/PointCloud.h>
 #include <open3d/geometry/TriangleMesh.h>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -30,9 +34,17 @@ constexpr int kMaxColorSamples = 32;
 constexpr float kAutomaticWidth = 0;
 constexpr float kBoundingBoxScale = 1.1f;
 constexpr bool kLinearFit = false;
+constexpr int kCannotWriteBase = 64;
+constexpr int kLargestErrorNumber = 255 - kCannotWriteBase;
 /// On more threads the reconstruction sums in the order in which they finish, and its vertices differ in their last
 /// digits from run to run, and so may the count of triangles left after simplification.
 constexpr int kSolverThreads = 1;
+
+struct WriteFailure : std::runtime_error {
+    WriteFailure(const std::string& path, int number)
+        : std::runtime_error("Cannot write " + path), errorNumber(number) {}
+    int errorNumber;
+};
 
 struct Options {
     std::string input;
@@ -122,7 +134,7 @@ void writeMesh(const std::string& path, const TriangleMesh& mesh, const std::vec
     }
     file.close();
     if (!file)
-        throw std::runtime_error("Cannot write " + path);
+        throw WriteFailure(path, errno);
 }
 
 } // namespace
@@ -139,6 +151,9 @@ int main(int argc, char** argv) {
             colorFromNearSamples(*mesh, cloud, options.depth);
         writeMesh(options.output, *mesh, densities);
         return 0;
+    } catch (const WriteFailure& error) {
+        std::cerr << error.what() << '\n';
+        return kCannotWriteBase + std::clamp(error.errorNumber, 0, kLargestErrorNumber);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -5,6 +5,7 @@
 #include "project/cloud/point_cloud.h"
 #include "project/views/external_view.h"
 
+#include <QLocale>
 #include <QtMath>
 
 #include <algorithm>
@@ -40,6 +41,8 @@ QStringList columnNames() {
 }
 
 constexpr QRgb kUncolored = qRgb(100, 100, 100);
+constexpr const char* kIntensitiesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "e57_intensities_not_kept_note");
+constexpr const char* kReturnsNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "e57_returns_not_kept_note");
 /// So many points take about as long to read as one panorama.
 constexpr double kPointsPerImage = 12500;
 
@@ -185,20 +188,35 @@ bool returnsTellSomething(const std::vector<std::uint8_t>& returns) {
     return std::ranges::any_of(returns, [](std::uint8_t entry) { return entry != kOnlyReturn; });
 }
 
-void readE57Scans(const e57::File& file, const io::FileUnits& units, Approximator::Proxy& progress,
-                  MorvanePointCloud& cloud) {
+/// The note where some of the points have a value of an attribute that others lack, so that the cloud has none.
+std::optional<QString> partlyHeldNote(const char* key, std::size_t values, std::size_t points) {
+    if (values == 0 || values == points)
+        return {};
+    return loadSaveMessage(key,
+                           {QLocale().toString(qulonglong(points - values)), QLocale().toString(qulonglong(points))});
+}
+
+/// Returns what the cloud does not keep of the file.
+QStringList readE57Scans(const e57::File& file, const io::FileUnits& units, Approximator::Proxy& progress,
+                         MorvanePointCloud& cloud) {
     const std::vector<Node>& scans = required(file.root(), "data3D").children;
     const auto stepper = progress.toStepper(countE57Points(file));
     io::reservePoints(cloud, stepper->total());
     for (const Node& scan : scans)
         ScanReader(scan, units, cloud).read(file, *stepper);
 
+    QStringList notes;
+    for (const auto& note : {partlyHeldNote(kIntensitiesNotKept, cloud.intensity().size(), cloud.pointCount()),
+                             partlyHeldNote(kReturnsNotKept, cloud.returns().size(), cloud.pointCount())})
+        if (note)
+            notes << *note;
     if (!cloud.hasIntensity())
         cloud.intensity().clear();
     if (!cloud.hasReturns() || !returnsTellSomething(cloud.returns()))
         cloud.returns().clear();
     cloud.resetHistory();
     cloud.rebuildPointClasses();
+    return notes;
 }
 
 std::optional<double> sphericalFieldOfView(const Node& representation, const QString& side) {
@@ -247,14 +265,19 @@ void readE57Images(const e57::File& file, const io::FileUnits& units, Approximat
 } // namespace
 
 LoadSaveStatus E57LoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {
-    return io::attempt(io::kLoadPointCloud, "E57", [&] {
-        readE57Scans(e57::File(context.path), io::FileUnits(context), *context.progress, *cloud);
+    QStringList notes;
+    LoadSaveStatus status = io::attempt(io::kLoadPointCloud, "E57", [&] {
+        notes = readE57Scans(e57::File(context.path), io::FileUnits(context), *context.progress, *cloud);
     });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }
 
 LoadSaveStatus E57LoadSaveFormat::loadWithExternalViews(const LoadSaveContext& context, MorvanePointCloud& cloud,
                                                         MorvaneExternalViewGroup& views) const {
-    return io::attempt(io::kLoadPointCloud, "E57", [&] {
+    QStringList notes;
+    LoadSaveStatus status = io::attempt(io::kLoadPointCloud, "E57", [&] {
         const e57::File file(context.path);
         const io::FileUnits units(context);
         const Node* images = file.root().optionalChild("images2D");
@@ -262,8 +285,11 @@ LoadSaveStatus E57LoadSaveFormat::loadWithExternalViews(const LoadSaveContext& c
             {1 + countE57Points(file) / kPointsPerImage, images ? double(images->children.size()) : 0});
         if (images)
             readE57Images(file, units, parts->part(1), views);
-        readE57Scans(file, units, parts->part(0), cloud);
+        notes = readE57Scans(file, units, parts->part(0), cloud);
     });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }
 
 LoadSaveStatus loadE57Images(const LoadSaveContext& context, MorvaneExternalViewGroup& views) {

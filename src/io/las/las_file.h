@@ -24,6 +24,10 @@ struct Header {
     const RecordFormat& format() const { return kRecordFormats[pointFormat]; }
     /// Formats 8 and 10 add a near-infrared channel to the colours.
     bool hasInfrared() const { return pointFormat == 8 || pointFormat == 10; }
+    /// Formats 4, 5, 9 and 10 end each record in a wave packet.
+    bool hasWavePackets() const {
+        return pointFormat == 4 || pointFormat == 5 || pointFormat == 9 || pointFormat == 10;
+    }
 
     Eigen::Vector3d coordinatesOf(const Point& point) const {
         return Eigen::Map<const Eigen::Vector3i>(point.position.data()).cast<double>().cwiseProduct(scale) + offset;

@@ -44,7 +44,8 @@ constexpr const char* kUnkeptFieldNames[las::kUnkeptFieldCount] = {
     QT_TRANSLATE_NOOP("LoadSaveMessages", "las_edge_of_flight_line_flags"),
     QT_TRANSLATE_NOOP("LoadSaveMessages", "las_scan_angles"),
     QT_TRANSLATE_NOOP("LoadSaveMessages", "las_user_data"),
-    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_point_source_ids")};
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_point_source_ids"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_wave_packets")};
 /// What the point formats 0 to 5 hold at most.
 constexpr int kLegacyLargestClass = 31;
 constexpr int kLegacyMostReturns = 7;

@@ -77,12 +77,16 @@ std::vector<Point> Reader::readBlock(std::size_t index, UnkeptFields& unkept) co
     const RecordFormat& format = m_header.format();
     std::vector<Point> points(block.points);
     UnkeptBytes held(format.extended);
+    const bool waves = m_header.hasWavePackets();
+    std::uint8_t descriptors = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::uint8_t* record = &bytes[i * m_recordLength];
         points[i] = format.unpack(record);
         held.add(record);
+        if (waves)
+            descriptors |= record[format.length - kWavePacketBytes];
     }
-    unkept |= {.held = format.unkeptFieldsOf(held.bytes().data())};
+    unkept |= {.held = std::uint16_t(format.unkeptFieldsOf(held.bytes().data()) | (descriptors ? kWavePackets : 0))};
     return points;
 }
 

@@ -35,8 +35,12 @@ enum UnkeptField : std::uint16_t {
     kScanAngle = 1 << 7,
     kUserData = 1 << 8,
     kPointSourceId = 1 << 9,
+    /// Of the formats 4, 5, 9 and 10, where a point has one.
+    kWavePackets = 1 << 10,
 };
-constexpr int kUnkeptFieldCount = 10;
+constexpr int kUnkeptFieldCount = 11;
+/// Ends the records of the formats that have one; its first byte, the descriptor's index, is 0 for a point without.
+constexpr std::size_t kWavePacketBytes = 29;
 /// What the flags layer of the compressed formats from 6 on holds.
 constexpr std::uint16_t kLayeredFlags =
     kSyntheticFlag | kKeyPointFlag | kWithheldFlag | kOverlapFlag | kScanDirectionFlag | kEdgeOfFlightLineFlag;

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 using io::Words;
 
@@ -130,9 +132,10 @@ public:
         if (m_mesh.triangleCount() == 0 && m_mesh.pointCount() > 0)
             throw FileError(kNoFaceError, "The OBJ file has vertices but no face");
 
-        if (m_texturedTriangles > 0)
+        if (m_texturedTriangles > 0 || !m_untexturedOfMaterial.empty())
             readMaterialFiles();
-        else
+        giveColourMaterialsTheirFaces();
+        if (m_texturedTriangles == 0)
             m_mesh.removeTextures();
         m_mesh.resetHistory();
     }
@@ -178,7 +181,7 @@ private:
         else if (keyword == "usemtl")
             useMaterial(wholeLine.atEnd() ? std::nullopt : std::optional(nameIn(wholeLine)));
         else if (keyword == "mtllib")
-            addMaterialFile(m_folder.absoluteFilePath(nameIn(wholeLine)));
+            addMaterialFiles(nameIn(wholeLine));
         else if (std::ranges::find(kOtherElements, keyword) != std::end(kOtherElements))
             ++m_otherElements[std::string(keyword)];
     }
@@ -251,6 +254,8 @@ private:
             if (textured) {
                 m_mesh.textures()[*m_material].triangles.push_back(m_mesh.triangleCount() - 1);
                 ++m_texturedTriangles;
+            } else if (m_material) {
+                m_untexturedOfMaterial.emplace_back(m_mesh.triangleCount() - 1, *m_material);
             }
         });
     }
@@ -265,6 +270,20 @@ private:
         if (isNew)
             m_mesh.textures().emplace_back(std::make_unique<CompressedRgbaImageContainer>());
         m_material = entry->second;
+    }
+
+    /// A line may name several files, and some programs write a name that holds spaces: the whole rest of the line
+    /// where that names a file or none of its words does, else each of its words. Each is sought as a texture is.
+    void addMaterialFiles(const QString& rest) {
+        const QString whole = foundPath(rest.trimmed(), m_folder);
+        const QStringList words = rest.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        const auto isFile = [&](const QString& name) { return QFileInfo(foundPath(name, m_folder)).isFile(); };
+        if (QFileInfo(whole).isFile() || !std::ranges::any_of(words, isFile)) {
+            addMaterialFile(whole);
+            return;
+        }
+        for (const QString& word : words)
+            addMaterialFile(foundPath(word, m_folder));
     }
 
     /// Files that join others, such as those of tiles, name a material file for each part.
@@ -293,53 +312,75 @@ private:
     void readMaterials(const QString& materialFile) {
         Approximator::Proxy unobserved(m_context.progress->keys());
         io::InputStream input(materialFile, unobserved);
-        AbstractImageContainer* atlas = m_mesh.textures().front().image.get();
+        std::optional<std::size_t> material = 0;
         while (const auto line = input.nextLine()) {
             Words words(*line);
             const std::string_view keyword = words.next();
+            AbstractImageContainer* atlas = material ? m_mesh.textures()[*material].image.get() : nullptr;
             if (keyword == "newmtl") {
                 const auto entry = m_materials.find(nameIn(words));
-                atlas = entry == m_materials.end() ? nullptr : m_mesh.textures()[entry->second].image.get();
+                material = entry == m_materials.end() ? std::nullopt : std::optional(entry->second);
             } else if (atlas && keyword == "map_Kd") {
                 skipMapOptions(words);
-                readImage(*atlas, materialFile, nameIn(words));
+                if (readImage(*atlas, materialFile, nameIn(words)))
+                    m_colourMaterials.erase(*material);
             } else if (atlas && keyword == "Kd" && atlas->isNull()) {
-                fill(*atlas, colorIn(words));
+                if (fill(*atlas, colorIn(words)))
+                    m_colourMaterials.insert(*material);
             }
         }
     }
 
-    /// Programs on Windows separate the folders of a texture's name with backslashes, some take it from the material
-    /// file's folder rather than the OBJ file's, and some name it where it lay on their own disk, as C:\maps\a.jpg:
-    /// the first of these places that holds a file, then the name alone beside the OBJ file; else the first.
-    QString texturePath(const QString& materialFile, const QString& name) const {
+    /// A material of a colour alone needs no texture positions: its faces without them are drawn in its colour, at
+    /// the default position. Those of a material of an image stay without a texture.
+    void giveColourMaterialsTheirFaces() {
+        std::set<std::size_t> grown;
+        for (const auto& [triangle, material] : m_untexturedOfMaterial) {
+            if (!m_colourMaterials.contains(material))
+                continue;
+            m_mesh.triangleUvIds()[triangle] = {0, 0, 0};
+            m_mesh.textures()[material].triangles.push_back(triangle);
+            grown.insert(material);
+            ++m_texturedTriangles;
+        }
+        for (const std::size_t material : grown)
+            std::ranges::sort(m_mesh.textures()[material].triangles);
+    }
+
+    /// Programs on Windows separate the folders of a file's name with backslashes, some take a texture from the
+    /// material file's folder (`otherFolder`) rather than the OBJ file's, and some name a file where it lay on their
+    /// own disk, as C:\maps\a.jpg: the first of these places that holds a file, then the name alone beside the OBJ
+    /// file; else the first.
+    QString foundPath(const QString& name, const QDir& otherFolder) const {
         QString slashed = name;
         slashed.replace('\\', '/');
-        const QDir materialFolder = QFileInfo(materialFile).dir();
         const QString candidates[] = {m_folder.absoluteFilePath(name), m_folder.absoluteFilePath(slashed),
-                                      materialFolder.absoluteFilePath(name), materialFolder.absoluteFilePath(slashed),
+                                      otherFolder.absoluteFilePath(name), otherFolder.absoluteFilePath(slashed),
                                       m_folder.absoluteFilePath(QFileInfo(slashed).fileName())};
         const auto found =
             std::ranges::find_if(candidates, [](const QString& path) { return QFileInfo(path).isFile(); });
         return found == std::end(candidates) ? candidates[0] : *found;
     }
 
-    /// An image that cannot be read leaves the atlas as it was, and is named in the notes.
-    void readImage(AbstractImageContainer& atlas, const QString& materialFile, const QString& name) {
+    /// An image that cannot be read leaves the atlas as it was, and is named in the notes. Returns whether it was read.
+    bool readImage(AbstractImageContainer& atlas, const QString& materialFile, const QString& name) {
         m_context.progress->checkHalt();
-        const QString path = texturePath(materialFile, name);
-        if (const QImage image = QFileInfo(path).isFile() ? QImageReader(path).read() : QImage(); !image.isNull())
+        const QString path = foundPath(name, QFileInfo(materialFile).dir());
+        if (const QImage image = QFileInfo(path).isFile() ? QImageReader(path).read() : QImage(); !image.isNull()) {
             atlas.setImage(image);
-        else
-            m_notes << loadSaveMessage(kNoTextureImage, {name});
+            return true;
+        }
+        m_notes << loadSaveMessage(kNoTextureImage, {name});
+        return false;
     }
 
-    static void fill(AbstractImageContainer& atlas, std::optional<QRgb> color) {
+    static bool fill(AbstractImageContainer& atlas, std::optional<QRgb> color) {
         if (!color)
-            return;
+            return false;
         QImage pixel(1, 1, QImage::Format_RGB32);
         pixel.fill(*color);
         atlas.setImage(pixel);
+        return true;
     }
 
     const LoadSaveContext& m_context;
@@ -350,6 +391,10 @@ private:
     std::map<QString, std::size_t> m_materials;
     std::optional<std::size_t> m_material;
     std::size_t m_texturedTriangles = 0;
+    /// The triangles without texture positions that a material was in use for, and that material.
+    std::vector<std::pair<std::size_t, std::size_t>> m_untexturedOfMaterial;
+    /// Those whose image is the colour of their "Kd".
+    std::set<std::size_t> m_colourMaterials;
     std::size_t m_normals = 0;
     std::map<std::string, std::int64_t> m_otherElements;
     std::int64_t m_physicalLines = 0;

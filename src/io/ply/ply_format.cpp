@@ -178,16 +178,19 @@ private:
     std::vector<Eigen::Vector4d> m_sums;
 };
 
-/// Names the vertices' properties that the load does not keep, such as an intensity; nothing when it keeps all.
-/// Of a mesh's load also those of its faces; a cloud takes the vertices alone.
-QStringList propertiesNotKept(const ply::Reader& reader, bool isMesh) {
+/// Names the vertices' properties that the load does not keep, such as an intensity, with the properties of
+/// `alsoLeftOut` that the file has; nothing when it keeps all. Of a mesh's load also those of its faces; a cloud and a
+/// drawing take the vertices alone.
+QStringList propertiesNotKept(const ply::Reader& reader, bool isMesh, std::span<const char* const> alsoLeftOut = {}) {
     const auto noteOf = [](const char* key, const std::vector<std::string>& unread) {
         QStringList names;
         for (const std::string& name : unread)
             names << QString::fromStdString(name);
         return names.isEmpty() ? QStringList() : QStringList(loadSaveMessage(key, {names.join(", ")}));
     };
-    return noteOf(kPropertiesNotKept, reader.unreadVertexProperties()) +
+    std::vector<std::string> vertexProperties = reader.unreadVertexProperties();
+    vertexProperties.insert(vertexProperties.end(), alsoLeftOut.begin(), alsoLeftOut.end());
+    return noteOf(kPropertiesNotKept, vertexProperties) +
            (isMesh ? noteOf(kFacePropertiesNotKept, reader.unreadFaceProperties()) : QStringList());
 }
 
@@ -249,7 +252,8 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneMesh& mesh) {
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& data) {
-    return io::attempt(io::kLoadCad, "PLY", [&] {
+    QStringList notes;
+    LoadSaveStatus status = io::attempt(io::kLoadCad, "PLY", [&] {
         const io::FileUnits units(context);
         ply::Reader reader(context.path, *context.progress);
         io::DrawingAddition addition(data);
@@ -266,7 +270,20 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& dat
         });
         colours.paint([&](std::size_t index, QRgb color) { addition.points[index].color = color; });
         addition.commit();
+        // A point of a drawing has a colour, but no normal, confidence or scale.
+        std::vector<const char*> notDrawn;
+        for (const auto& [slot, name] : {std::pair{ply::kNormalX, "nx"},
+                                         {ply::kNormalY, "ny"},
+                                         {ply::kNormalZ, "nz"},
+                                         {ply::kConfidence, "confidence"},
+                                         {ply::kValue, "value"}})
+            if (reader.has(slot))
+                notDrawn.push_back(name);
+        notes = propertiesNotKept(reader, false, notDrawn);
     });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }
 
 } // namespace

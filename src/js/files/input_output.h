@@ -11,7 +11,8 @@ class InputOutput : public ScriptObject {
 public:
     using ScriptObject::ScriptObject;
 
-    /// The closed polylines of a CAD file, as an array of `Polygon`; `null` after any failure.
+    /// The closed polylines of a CAD file, as an array of `Polygon`; `null` after any failure, whose reason goes to
+    /// standard error.
     Q_INVOKABLE QJSValue importPolygons(const QJSValue& path) const;
 };
 

@@ -1,11 +1,13 @@
 #include "orientation/features/feature_store.h"
 
+#include "core/files/file_error.h"
 #include "core/files/folders.h"
 #include "project/images/image_set.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <stdexcept>
 
 std::optional<multiview::Regions> FeatureStore::loadRegions(std::uint64_t viewId) const {
@@ -24,9 +26,14 @@ std::uint64_t FeatureStore::storedFeatures(std::uint64_t viewId) const {
 }
 
 void FeatureStore::save(std::uint64_t viewId, const multiview::Regions& regions) const {
-    if (!multiview::saveRegions(regions, featuresPath(viewId), descriptorsPath(viewId)))
-        throw std::runtime_error(
-            QCoreApplication::translate("MorReconstruction", "failed_writing_features").arg(m_folder).toStdString());
+    errno = 0;
+    if (multiview::saveRegions(regions, featuresPath(viewId), descriptorsPath(viewId)))
+        return;
+    const int error = errno;
+    const QString reason = error != 0 ? systemErrorText(error) : loadSaveMessage(FileReason::kWrite);
+    throw std::runtime_error(QCoreApplication::translate("MorReconstruction", "failed_writing_features")
+                                 .arg(m_folder, reason)
+                                 .toStdString());
 }
 
 QString FeatureStore::featuresPath(std::uint64_t viewId) const {

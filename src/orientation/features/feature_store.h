@@ -19,7 +19,7 @@ public:
     /// 0 for a missing file.
     std::uint64_t storedFeatures(std::uint64_t viewId) const;
 
-    /// Throws `std::runtime_error` when a file cannot be written.
+    /// Throws `std::runtime_error` naming the folder and the system's reason when a file cannot be written.
     void save(std::uint64_t viewId, const multiview::Regions& regions) const;
 
 private:

@@ -50,15 +50,15 @@ std::size_t AdjustingAgainProbe::sampling(const SfM_Data& structure) {
 
 std::unique_ptr<AdjustingAgainProbe> AdjustingAgainProbe::start(const SfM_Data& structure,
                                                                 const FocalLengthGuard& guard, int intrinsicMode,
-                                                                HaltCheck halt, std::size_t every) {
+                                                                HaltCheck halt, std::size_t every, Ended ended) {
     if (every == 0) {
         every = sampling(structure);
         if (every < kLeastSampling)
             return nullptr;
     }
     try {
-        return std::unique_ptr<AdjustingAgainProbe>(
-            new AdjustingAgainProbe(sampleOf(structure, every), guard, intrinsicMode, std::move(halt)));
+        return std::unique_ptr<AdjustingAgainProbe>(new AdjustingAgainProbe(
+            sampleOf(structure, every), guard, intrinsicMode, std::move(halt), std::move(ended)));
     } catch (const std::system_error&) {
         // No thread to be had: the cameras' pass tells it, as without a sample.
         return nullptr;
@@ -66,12 +66,15 @@ std::unique_ptr<AdjustingAgainProbe> AdjustingAgainProbe::start(const SfM_Data& 
 }
 
 AdjustingAgainProbe::AdjustingAgainProbe(SfM_Data sample, const FocalLengthGuard& guard, int intrinsicMode,
-                                         HaltCheck halt)
+                                         HaltCheck halt, Ended ended)
     : m_landmarks(sample.structure.size()) {
-    m_running = std::async(std::launch::async,
-                           [this, sample = std::move(sample), &guard, intrinsicMode, halt = std::move(halt)]() mutable {
-                               return run(std::move(sample), guard, intrinsicMode, std::move(halt));
-                           });
+    m_running = std::async(std::launch::async, [this, sample = std::move(sample), &guard, intrinsicMode,
+                                                halt = std::move(halt), ended = std::move(ended)]() mutable {
+        Outcome outcome = run(std::move(sample), guard, intrinsicMode, std::move(halt));
+        if (ended && !m_cancelled)
+            ended(outcome.verdict);
+        return outcome;
+    });
 }
 
 AdjustingAgainProbe::~AdjustingAgainProbe() {

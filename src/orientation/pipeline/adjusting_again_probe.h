@@ -14,6 +14,7 @@
 #include "sfm/adjustment/bundle_adjustment.h"
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -29,9 +30,14 @@ public:
     /// Starts on `structure`, the engine's first one, refined as the engine refines it with `intrinsicMode` in its
     /// cameras' pass, with every `every`th landmark, by default as `sampling` gives it; none where the block is too
     /// small for a sample. `halt` is the job's: the probe pauses and stops with it. `guard` must outlive the probe.
+    /// `ended`, when given, is told the verdict from the probe's thread as soon as it is known, unless the probe was
+    /// given up: the engine's pass then running may take many seconds more before `verdict` is asked. It must not
+    /// throw.
+    using Ended = std::function<void(std::optional<bool> verdict)>;
     static std::unique_ptr<AdjustingAgainProbe> start(const multiview::sfm::SfM_Data& structure,
                                                       const FocalLengthGuard& guard, int intrinsicMode,
-                                                      multiview::sfm::HaltCheck halt, std::size_t every = 0);
+                                                      multiview::sfm::HaltCheck halt, std::size_t every = 0,
+                                                      Ended ended = {});
     /// Waits for the probe, which gives up between its passes.
     ~AdjustingAgainProbe();
     AdjustingAgainProbe(const AdjustingAgainProbe&) = delete;
@@ -57,7 +63,7 @@ private:
         double seconds = 0;
     };
     AdjustingAgainProbe(multiview::sfm::SfM_Data sample, const FocalLengthGuard& guard, int intrinsicMode,
-                        multiview::sfm::HaltCheck halt);
+                        multiview::sfm::HaltCheck halt, Ended ended);
     Outcome run(multiview::sfm::SfM_Data sample, const FocalLengthGuard& guard, int intrinsicMode,
                 multiview::sfm::HaltCheck halt) const;
     const Outcome* outcome();

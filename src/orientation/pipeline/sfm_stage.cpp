@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -234,34 +235,50 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     // never adjusted again, which the averaged poses already tell.
     bool foreseen = !refinesCameras || incremental;
     // The first structure, then each pass. Where the first structure leaves it in doubt, a large block's sample tells
-    // it as soon as its passes end, which is long before the engine's cameras' pass does.
+    // it as soon as its passes end, from its own thread, which is long before the engine's cameras' pass does and often
+    // during the engine's first pass.
+    std::mutex telling;
     int told = 0;
-    std::unique_ptr<AdjustingAgainProbe> probe;
     std::optional<bool> sampled;
-    const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
-        if (foreseen)
+    const auto settle = [&](bool again, const QString& how) {
+        foreseen = true;
+        tellAdjustingAgain(again);
+        logNote().noquote() << (again ? "The cameras are adjusted again," : "The cameras are not adjusted again,")
+                            << "as foreseen" << how;
+    };
+    // The outlier filters run only before the engine's last pass: what the first structure says of the views placed
+    // holds until then.
+    const auto sampleEnded = [&](bool placesEnough, std::optional<bool> verdict) {
+        const std::lock_guard lock(telling);
+        sampled = verdict;
+        if (foreseen || !verdict || !placesEnough)
             return;
+        settle(*verdict, QStringLiteral("from a sample as it ended, during pass %1 of the adjustment").arg(told));
+    };
+    // Declared after what its thread tells, so that it is waited for first.
+    std::unique_ptr<AdjustingAgainProbe> probe;
+    const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
+        const std::lock_guard lock(telling);
+        if (foreseen) {
+            ++told;
+            return;
+        }
         std::optional<bool> again = guard.foreseeAdjustingAgain(adjusted, camerasRefined);
         // The sample takes a core of its own: not where the job was given one.
         if (!again && told == 0 && std::min<std::int64_t>(context.options.maxThreads, allowedCoreCount()) > 1)
-            probe = AdjustingAgainProbe::start(adjusted, guard, engines.intrinsicMode, HaltCheck(context.progress));
-        const bool bySample = !again && probe && (sampled = probe->verdict());
+            probe =
+                AdjustingAgainProbe::start(adjusted, guard, engines.intrinsicMode, HaltCheck(context.progress), 0,
+                                           [&sampleEnded, placesEnough = engines.surelyPlacesEnough(adjusted)](
+                                               std::optional<bool> verdict) { sampleEnded(placesEnough, verdict); });
+        const bool bySample = !again && sampled.has_value();
         if (bySample)
             again = sampled;
         if (again && engines.surelyPlacesEnough(adjusted)) {
-            foreseen = true;
-            tellAdjustingAgain(*again);
             const QString when = told == 0 ? QStringLiteral("from the first structure")
                                            : QStringLiteral("after pass %1 of the adjustment").arg(told);
-            const QString how = bySample ? QStringLiteral("from a sample of %1 landmarks, whose focal lengths drifted "
-                                                          "by %2 at most in %3 s, %4")
-                                               .arg(probe->landmarks())
-                                               .arg(probe->drift().value_or(0))
-                                               .arg(probe->seconds().value_or(0))
-                                               .arg(when)
-                                         : when;
-            logNote().noquote() << (*again ? "The cameras are adjusted again," : "The cameras are not adjusted again,")
-                                << "as foreseen" << how;
+            settle(*again, bySample
+                               ? QStringLiteral("from a sample of %1 landmarks, %2").arg(probe->landmarks()).arg(when)
+                               : when);
         }
         ++told;
     };

@@ -13,7 +13,8 @@ struct SfmContext {
     FeatureStore features;
     const MorBundleAdjustmentOptions& options;
     /// Told whether the adjustment from the remembered focal lengths runs: at once where every camera is locked, as
-    /// soon as the global engine's passes settle it where its result stands alone, and once the engines are done.
+    /// soon as the global engine's passes or a sample of its landmarks settle it where its result stands alone, and
+    /// once the engines are done. From any thread: a sample's verdict comes from its own.
     std::function<void(bool)> adjustsAgain = {};
     /// Told false, from any thread, while a step of the engines outruns the time foreseen for it, and true again as it
     /// ends: meanwhile its bar still moves, but not at a rate that tells the time left.

@@ -135,11 +135,13 @@ public:
     /// Takes over a saved history. One that does not fit the stored points is replaced by a fresh one.
     void restoreHistory(std::vector<HistoryEntry> history, int current);
 
-    void notifyModelChanged() override {}
+    /// Told after a change of the name, which leaves the points and what is drawn of them as they were.
+    void notifyModelChanged() override { Q_EMIT cloudRenamed(); }
     void notifyRenderChanged() override { Q_EMIT cloudRenderChanged(false); }
 
 Q_SIGNALS:
     void cloudModelChanged(MorvaneCloud::ChangeTypes change = MorvaneCloud::Everything);
+    void cloudRenamed();
     void cloudRenderChanged(bool resetCamera);
 
 protected:

@@ -325,9 +325,16 @@ void DocxDocument::save(const QString& path) const {
     const zipFile archive = zipOpen64(QFile::encodeName(replacement.temporaryPath()).constData(), APPEND_STATUS_CREATE);
     if (!archive)
         throw FileError(FileReason::kWrite).atFile(path, errno);
+    errno = 0;
     bool added = true;
     for (const auto& [name, bytes] : parts())
         added = added && addEntry(archive, name, bytes);
-    if (!(zipClose(archive, nullptr) == ZIP_OK && added && replacement.commit()))
-        throw FileError(FileReason::kWrite).atFile(path, 0);
+    // Each taken as its call fails: what follows may set `errno` anew.
+    const int addError = added ? 0 : errno;
+    const bool closed = zipClose(archive, nullptr) == ZIP_OK;
+    const int closeError = closed ? 0 : errno;
+    if (!added || !closed)
+        throw FileError(FileReason::kWrite).atFile(path, added ? closeError : addError);
+    if (!replacement.commit())
+        throw FileError(FileReason::kWrite).atFile(path, replacement.errorNumber());
 }

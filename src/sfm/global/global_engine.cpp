@@ -261,6 +261,10 @@ bool Engine::Adjust(Approximator::Proxy* stage) {
     refineInSteps();
     beginPass(kFinalPass);
     removeOutliers();
+    // The removal went through every observation, on the pass's clock, for seconds on a large block that no pass before
+    // it tells: the clock's solve starts after it.
+    if (m_passClock)
+        m_passClock->lengthen(m_passClock->worked());
     const bool adjusted = adjustPass(intrinsicsRefinement, kAdjustPose, kFinalPass);
     if (adjusted)
         saveStructureSnapshot("structure_04_outlier_removed");

@@ -38,7 +38,9 @@ public:
     /// which first removes the outliers, is foreseen to take `kLastPassAllowance` times the seconds that the passes
     /// before it took for their weights: 1.11 to 1.22 times on three walks of the rendered flight of 168 photographs,
     /// where it takes most of a minute, and 1.19 to 1.21 on three more on another kind of machine, 0.99 to 1.19 on
-    /// twelve more (its solve alone against the others'); on `ranch` and `beach` half as much, under a second.
+    /// twelve more (its solve alone against the others'); on `ranch` and `beach` half as much, under a second. Its
+    /// clock is lengthened by the removal of the outliers before the solve, as long as that took: 2.5 s on the rendered
+    /// flight's 5 million residuals, which made its clock of 15.7 s run out before a solve of 15.2 s ended.
     static constexpr double kClockShare = 0.9;
     static constexpr double kLastPassAllowance = 1.16;
     /// How early or late against its clock a pass may end, as a share of its foreseen time: as much as the last pass

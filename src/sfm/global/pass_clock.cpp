@@ -45,6 +45,12 @@ void PassClock::moveAt(Clock::time_point now) {
         move(now);
 }
 
+void PassClock::lengthen(Seconds more) {
+    const std::lock_guard lock(m_mutex);
+    if (m_foreseen.count() > 0 && more.count() > 0)
+        m_foreseen += more;
+}
+
 void PassClock::setDoubt(Seconds doubt, Seconds after) {
     const std::lock_guard lock(m_mutex);
     m_doubt = doubt;

@@ -67,6 +67,9 @@ public:
     /// `doubt` earlier or later: while the doubt is at most `kDoubtShare` of it.
     static bool timeLeftHolds(Seconds doubt, Seconds left);
 
+    /// The pass is foreseen to take `more` besides: work that it had to do first, and whose time is known once done.
+    /// The stepper stands until the clock comes back to where it stood, and never goes back.
+    void lengthen(Seconds more);
     /// Moves nothing more; what `worked` says stands from then on.
     void stop();
     /// The time worked since the clock began, the pauses left out.
@@ -88,7 +91,7 @@ private:
 
     const ApproximatorHalter& m_halter;
     Approximator::Stepper* m_stepper;
-    const Seconds m_foreseen;
+    Seconds m_foreseen;
     Approximator::Stepper* m_own;
     const std::function<void()> m_outran;
     const std::chrono::milliseconds m_tick;

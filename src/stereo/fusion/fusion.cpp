@@ -7,6 +7,8 @@
 #include "stereo/fusion/out_of_core_octree.h"
 #include "stereo/workspace/pixel_footprint.h"
 
+#include <cerrno>
+
 namespace stereo {
 namespace {
 
@@ -102,7 +104,7 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
             progress->increment(1);
     });
     if (!flushed)
-        throw FileError(FileReason::kWrite, "Error flushing to files");
+        throw FileError(FileReason::kWrite, "Error flushing to files").atFile(QString::fromStdString(m_folder), errno);
     for (; progress && flushSteps < kFlushSteps; ++flushSteps)
         progress->increment(1);
     logOut() << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << '\n';

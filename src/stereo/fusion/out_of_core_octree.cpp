@@ -3,6 +3,7 @@
 #include "stereo/errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -184,7 +185,8 @@ bool OutOfCoreOctree::flushLargestLeaves() {
                 if (afterLimitBlock)
                     afterLimitBlock();
             }))
-            throw FileError(FileReason::kWrite, "Error flushing to file");
+            throw FileError(FileReason::kWrite, "Error flushing to file")
+                .atFile(QString::fromStdString(m_folder), errno);
     }
 }
 

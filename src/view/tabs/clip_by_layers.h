@@ -1,6 +1,7 @@
 /// The clip command that the tabs of point clouds, meshes and orthophotos share: the CAD layers are chosen, and each
-/// layer's closed lines cut one new object out of the source, named "<source>-clip-<layer>". The results are handed
-/// to the main thread in the job and added on the GUI thread; the source is hidden only when something came of it.
+/// layer's closed lines cut one new object out of the source, named "<source>-clip-<layer>" in the interface's
+/// language. The results are handed to the main thread in the job and added on the GUI thread; the source is hidden
+/// only when something came of it.
 #pragma once
 
 #include "core/event_logger.h"
@@ -11,6 +12,7 @@
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/tab_host.h"
 #include "view/widgets/jobs/out_stream.h"
+#include "view/widgets/models/display_texts.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +42,7 @@ bool clipByCadLayers(TabHost& host, const std::shared_ptr<T>& source, QWidget* p
             parts.checkHalt();
             Q_EMIT stream->streamOut(text("QvTab", "clip_progress").arg(name));
             if (auto clipped = clip(CadUtils::collectPolygons(drawing, {layer}), *source, &parts.part(part++))) {
-                clipped->setName(source->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
+                clipped->setName(clippedName(source->name(), name));
                 clipped->notifyModelChanged();
                 handOverToMainThread(*clipped);
                 results.push_back(std::move(clipped));

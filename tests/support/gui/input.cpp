@@ -135,6 +135,53 @@ void typeKeys(QWidget& window, const std::vector<Qt::Key>& keys) {
     }
 }
 
+std::vector<QWidget*> tabStops(QWidget& window) {
+    // Enough for a dialog's fields and the cells of the lists among them.
+    constexpr int kMostPresses = 400;
+    std::vector<QWidget*> stops{&keyboardFocus(window)};
+    for (int press = 0; press < kMostPresses; ++press) {
+        hitKey(keyboardFocus(window), Qt::Key_Tab);
+        QWidget* now = &keyboardFocus(window);
+        if (now == stops.front())
+            return stops;
+        if (now != stops.back())
+            stops.push_back(now);
+    }
+    ADD_FAILURE() << "the Tab key never came back to " << stops.front()->metaObject()->className();
+    return stops;
+}
+
+QStringList tabStepsBack(QWidget& window) {
+    const std::vector<QWidget*> stops = tabStops(window);
+    // A widget in a cell of a list stands where its list does, whichever way the list is scrolled.
+    const auto place = [&window](const QWidget* widget) {
+        for (const QWidget* above = widget->parentWidget(); above && above != window.window();
+             above = above->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(above))
+                widget = above;
+        return QRect(widget->mapTo(window.window(), QPoint()), widget->size());
+    };
+    const auto name = [&](const QWidget* widget) {
+        const QRect at = place(widget);
+        return QString("%1 '%2' at %3,%4")
+            .arg(widget->metaObject()->className(), widget->objectName())
+            .arg(at.x())
+            .arg(at.y());
+    };
+    QStringList back;
+    for (std::size_t index = 0; index < stops.size(); ++index) {
+        const QWidget* from = stops[index];
+        const QWidget* to = stops[(index + 1) % stops.size()];
+        const QRect a = place(from);
+        const QRect b = place(to);
+        const bool above = b.bottom() < a.top() && b.left() <= a.right();
+        const bool sameRow = b.top() <= a.bottom() && a.top() <= b.bottom();
+        if (above || (sameRow && b.right() < a.left()))
+            back << name(from) + " -> " + name(to);
+    }
+    return back;
+}
+
 void chooseEntry(QComboBox& combo, const QString& text) {
     const int target = combo.findText(text);
     if (target < 0)

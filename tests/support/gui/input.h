@@ -2,6 +2,7 @@
 /// Positions are in the widget's coordinates; without one, its centre is meant.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractItemView;
@@ -53,6 +54,15 @@ QWidget& keyboardFocus(QWidget& window);
 /// Types as the keyboard does: each press and each release goes to the `keyboardFocus` of that moment, and the event
 /// loop does not turn in between, as for keys that wait while the window is busy.
 void typeKeys(QWidget& window, const std::vector<Qt::Key>& keys);
+
+/// The widgets that the Tab key visits in `window` from its `keyboardFocus`, pressed until the focus comes back there:
+/// each once, in their order, the first being where it started. A list walks its cells before the focus leaves it.
+std::vector<QWidget*> tabStops(QWidget& window);
+/// The steps of the Tab key around `window` (`tabStops`, and from the last back to the first) that go back against the
+/// reading order, as "from -> to": to a widget wholly above that does not lie wholly to the right (the next column),
+/// or to one wholly to the left in the same row; a widget in a list's cell stands where the list does. Going round, the
+/// step from the end back to the start is one of them; an order that follows the layout has no other.
+QStringList tabStepsBack(QWidget& window);
 
 /// Opens the list of the combo box with a click, walks to the entry with this text with the arrow keys and takes it
 /// with Return. Throws when there is none.

@@ -202,6 +202,23 @@ TEST(BatchDialog, StartsFromWhatTheProjectHasAndAsksBeforeOrientingAgain) {
     EXPECT_TRUE(dialog->isDsmFromPreviousStep() && dialog->isOrthophotoFromPreviousStep());
 }
 
+// The Tab key went from the list of steps to the options of the step on show and then back to the steps' boxes,
+// which the list took after the options. It goes down the steps and their boxes first, then the options, whichever step
+// is on show.
+TEST(BatchDialog, TheTabKeyGoesThroughTheStepsBeforeTheirOptions) {
+    BatchFixture fixture;
+    fixture.prepare({});
+    const auto dialog = fixture.open();
+    for (const int row : {BundleAdjustmentRow, DenseRow, OrthophotoRow}) {
+        SCOPED_TRACE(row);
+        click(*dialog->stepList()->viewport(),
+              QRectF(dialog->stepList()->visualItemRect(dialog->stepList()->item(row))).center());
+        ASSERT_EQ(dialog->stepList()->currentRow(), row);
+        const QStringList back = tabStepsBack(*dialog);
+        EXPECT_LE(back.size(), 1) << back.join("\n").toStdString();
+    }
+}
+
 TEST(BatchDialog, RunningChangesNoSetting) {
     BatchFixture fixture;
     fixture.prepare({.oriented = true});

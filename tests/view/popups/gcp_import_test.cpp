@@ -3,6 +3,8 @@
 #include "io/importers/generic_gcp_importer.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/import/load_geometry_data_dialog.h"
+#include "view/popups/import/load_point_cloud_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +85,28 @@ TEST_F(GcpImportDialog, CoordinatesWithDecimalCommasAreReadAsThePreviewShowsThem
     ASSERT_EQ(gcps.size(), 2u);
     EXPECT_LT((gcps[0].position - Vector3d(235277.61, 3811190.36, 0)).norm(), kMillimetre);
     EXPECT_LT((gcps[1].position - Vector3d(235301.5, 3811210.25, 12.75)).norm(), kMillimetre);
+}
+
+// A receiver's list leaves a field empty where a point has no value: the dialog opens on white space, whose runs count
+// as one, and choosing the semicolon kept that, so the next field's figure was read in its place (a code as the
+// accuracy, an accuracy as the height) without a word.
+TEST_F(GcpImportDialog, AnEmptyFieldBetweenSemicolonsIsAValueLeftOutAndNotTheNextOne) {
+    project->setProjection(epsg(32633));
+    const QString path =
+        file("P1;500000;6650000;10;0,02;3\nP2;500010;6650010;11;;3\nP3;500020;6650020;;0,05;7\n", "receiver.csv");
+    const auto question = answerQuestion("line 3", "Import");
+    const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) {
+        support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+        EXPECT_FALSE(dialog.consecutiveCheckBox().isChecked());
+        chooseSource(dialog, "EPSG:32633");
+        support::chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation", "Accuracy"});
+    });
+    EXPECT_TRUE(question.wasAnswered()) << "the point without a height is named";
+    ASSERT_EQ(gcps.size(), 2u);
+    EXPECT_EQ(gcps[0].accuracy, 0.02);
+    EXPECT_EQ(gcps[1].name, "P2");
+    EXPECT_EQ(gcps[1].accuracy, 0) << "left to the fit";
+    EXPECT_LT((gcps[1].position - Vector3d(500010, 6650010, 11)).norm(), kMillimetre);
 }
 
 TEST_F(GcpImportDialog, NamesGivenTwiceAreToldBeforeTheImportIsTaken) {
@@ -194,6 +218,33 @@ TEST_F(GcpImportDialog, CancelImportsNothingAndKeepsTheProject) {
         "Cancel");
     EXPECT_TRUE(gcps.empty());
     EXPECT_FALSE(project->projection().isValid());
+}
+
+// The Tab key went from the delimiter's row to Cancel at the foot of the dialog and then back up to the boxes of the
+// columns: the boxes came after the buttons, which came before the coordinate system's rows. It now goes down the
+// dialog as it reads, in each of the dialogs that preview a delimited file, to its buttons last.
+TEST_F(GcpImportDialog, TheTabKeyGoesDownTheImportDialogsAsTheyRead) {
+    project->setProjection(epsg(32633));
+    const QString path = file("P1 500000.1 6650000.2 10.3\nP2 500010.1 6650010.2 12.3\n", "tab.txt");
+    std::vector<BundleGroundControlPointPrior> gcps;
+    std::shared_ptr<MorvanePointCloud> cloud;
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<LoadDsvDialog>()>>> dialogs = {
+        {"ground control", [&] { return std::make_unique<LoadGcpDialog>(host, handler, &gcps, project); }},
+        {"CAD points", [&] { return std::make_unique<LoadGeometryDataDialog>(host, handler, project, path); }},
+        {"point cloud", [&] { return std::make_unique<LoadPointCloudDialog>(host, handler, &cloud, project, path); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<LoadDsvDialog> dialog = make();
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        support::show(*dialog);
+        if (dialog->fileLineEdit() && dialog->fileLineEdit()->text().isEmpty())
+            browse(*dialog, path);
+        ASSERT_TRUE(dialog->columnCombo(0));
+        const QStringList back = support::tabStepsBack(*dialog);
+        EXPECT_LE(back.size(), 1) << back.join("\n").toStdString();
+        dialog->reject();
+    }
 }
 
 TEST_F(GcpImportDialog, AProjectWithoutCrsTakesTheFilesProjectedCrs) {

@@ -711,6 +711,21 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
     EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000 m"));
 }
 
+TEST(RegistrationReports, OntoAFullDiskSayThatTheDiskIsFull) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("full.pdf");
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    auto reference = cloudAt("reference", kSurvey, grid(2, 1));
+    auto moved = cloudAt("moved", kSurvey, grid(2, 1));
+    EXPECT_THAT(
+        [&] {
+            printAutomaticRegistrationReport(
+                path, {{reference.get(), Eigen::Matrix4d::Identity()}, {moved.get(), Eigen::Matrix4d::Identity()}},
+                "site");
+        },
+        testing::ThrowsMessage<std::exception>(testing::StrEq("the disk is full (" + path.toStdString() + ")")));
+}
+
 // In languages of long words the titles are wider than the page: they go on over the next line.
 TEST(RegistrationReports, KeepEveryLineWithinThePageInEveryLanguage) {
     QTemporaryDir folder;

@@ -1,6 +1,6 @@
 // The lines that the registration and orthophoto dialogs add to say why or what stays, in Polish, Japanese, German,
-// French and Russian, whose words are long, in dialogs as wide as a laptop's screen of 1366 x 768 pixels: each shows
-// its texts whole. Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
+// French, Russian and Turkish, whose words are long, in dialogs as wide as a laptop's screen of 1366 x 768 pixels: each
+// shows its texts whole. Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
 #include "core/settings/languages.h"
 #include "option_cases.h"
 #include "pointcloud/registration/manual_pairwise_registration.h"
@@ -123,4 +123,4 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RegistrationLanguages, testing::Values("pl", "jp", "de", "fr", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, RegistrationLanguages, testing::Values("pl", "jp", "de", "fr", "ru", "tr"));

@@ -382,6 +382,58 @@ TEST_F(CadComposition, TextsAreDrawnToScaleWithTheirJustificationsPointAtTheirAn
         }
 }
 
+/// The area label of a closed line keeps its size on the screen; where it would cover a text of the drawing, as a name
+/// written across the middle of a rectangle, it stands clear of it at every zoom, and is painted where it is free.
+TEST_F(CadComposition, AnAreaLabelStandsClearOfTheDrawingsTexts) {
+    drawing::Line rectangle = m_data.createLine();
+    for (const Eigen::Vector3f& corner : {Eigen::Vector3f(0, 0, 1), {20, 0, 1}, {20, 10, 1}, {0, 10, 1}})
+        rectangle.appendVertex(corner);
+    rectangle.closed = true;
+    m_data.addLine(rectangle, m_origin);
+    drawing::Text name;
+    name.text = "Depo A";
+    name.height = 1;
+    name.horizontal = drawing::TextHorizontal::Middle;
+    name.position = name.alignmentPoint = {10, 5, 0};
+    m_data.addText(name, m_origin);
+    for (const double pixelsPerMetre : {4.0, 16.0, 64.0}) {
+        SCOPED_TRACE(pixelsPerMetre);
+        QGraphicsScene scene;
+        drawGeometryDataOnScene(scene, m_data, m_handler, false, true, m_origin, false);
+        const auto paths = itemsOf<QGraphicsPathItem>(scene);
+        ASSERT_EQ(paths.size(), 3u) << "the line, its area label and the text";
+        QGraphicsPathItem* label = paths[1];
+        QGraphicsPathItem* text = paths[2];
+        QGraphicsView view(&scene);
+        view.resize(800, 600);
+        view.setTransform(QTransform::fromScale(pixelsPerMetre, -pixelsPerMetre));
+        view.centerOn(10, 5);
+        const auto picture = [&] { return view.viewport()->grab().toImage(); };
+        // What each of the two paints, as the pixels that it changes.
+        const auto paintedBy = [&](QGraphicsItem* shown, QGraphicsItem* hidden) {
+            hidden->setVisible(false);
+            shown->setVisible(false);
+            const QImage without = picture();
+            shown->setVisible(true);
+            const QImage with = picture();
+            hidden->setVisible(true);
+            QRect box;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y))
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect labelBox = paintedBy(label, text);
+        const QRect textBox = paintedBy(text, label);
+        ASSERT_FALSE(labelBox.isEmpty() || textBox.isEmpty()) << "both are painted";
+        EXPECT_FALSE(labelBox.intersects(textBox))
+            << "label " << labelBox.x() << "," << labelBox.y() << " " << labelBox.width() << "x" << labelBox.height()
+            << ", text " << textBox.x() << "," << textBox.y() << " " << textBox.width() << "x" << textBox.height();
+        support::saveScreenshot(picture(), QString("area_label_clear_of_texts_%1").arg(pixelsPerMetre));
+    }
+}
+
 TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
     const CsHandler handler = CsHandler::fromUnit("m", 1);
     drawing::Measurement triangle;

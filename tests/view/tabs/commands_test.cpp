@@ -1,5 +1,6 @@
 /// The commands of the point-cloud tab, driven as a user drives them on beach's cloud: each must give what the engine
 /// gives with the same options, and a stop must leave the cloud as it was.
+#include "core/settings/languages.h"
 #include "io/object_files.h"
 #include "pointcloud/color/cloud_colorizer.h"
 #include "pointcloud/color/color_based_selection.h"
@@ -208,6 +209,33 @@ TEST(CommandsOnAGrid, AReductionThatWouldKeepNoPointSaysSoAndAddsNothing) {
                 testing::HasSubstr("No shown point of the chosen classes is left to keep."));
     EXPECT_EQ(host.project()->pointClouds().size(), 1u);
     EXPECT_TRUE(cloud->isRendered());
+}
+
+/// The reduced cloud's name ended in English ("-reduced") in every language; it ends in the language's own word, as the
+/// other names that the window makes do.
+TEST(CommandsOnAGrid, AReducedCloudIsNamedInTheInterfacesLanguage) {
+    registerProjectMetaTypes();
+    for (const auto& [language, name] :
+         {std::pair("en", "grid-reduced"), std::pair("cs", "grid-zredukované"), std::pair("tr", "grid-azaltılmış")}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        FakeTabHost host;
+        host.project()->addPointCloud(gridOfPoints("grid", 400));
+        QvPointCloudTab tab(host);
+        tab.resize(360, 760);
+        show(tab);
+        {
+            const auto dialog = expectDialog<RandomSamplingDialog>([](RandomSamplingDialog& dialog) {
+                typeText(find<QSpinBox>(dialog, "new_number_points"), "100");
+                clickButton(dialog, QCoreApplication::translate("RandomSamplingDialog", "reduce"));
+            });
+            chooseFromCloudMenu(tab, *host.project()->pointClouds()[0],
+                                QCoreApplication::translate("QvPointCloudTab", "reduce_point_cloud"));
+        }
+        ASSERT_EQ(host.project()->pointClouds().size(), 2u);
+        EXPECT_EQ(host.project()->pointClouds()[1]->name(), QString::fromUtf8(name));
+    }
 }
 
 TEST_F(CommandsOnBeach, GeneratedPointsAreTheEnginesAndAStopAddsNone) {

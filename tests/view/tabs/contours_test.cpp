@@ -217,6 +217,16 @@ TEST_F(Contours, AnUnwritablePdfIsAnErrorAndOpensNoFolder) {
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+TEST_F(Contours, APdfOntoAFullDiskSaysThatTheDiskIsFull) {
+    auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0,
+                                                       kTerrainOrigin);
+    const QString full = path("full.pdf");
+    ASSERT_TRUE(QFile::link("/dev/full", full));
+    EXPECT_THAT(
+        [&] { writeContoursPdf({lines}, full, host.csHandler()); },
+        testing::ThrowsMessage<std::exception>(testing::StrEq("the disk is full (" + full.toStdString() + ")")));
+}
+
 TEST_F(Contours, TheContextMenuAndTheListFollowTheProject) {
     QvContoursTab tab(host);
     auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{}, 1.0, kTerrainOrigin);

@@ -1,6 +1,8 @@
+#include "core/settings/languages.h"
 #include "project/mesh/mesh_cloud.h"
 #include "support/program/program.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/popups/processing/mesh_to_point_cloud_dialog.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/mesh_render.h"
 #include "view/tabs/meshes/mesh_list_model.h"
@@ -224,6 +226,25 @@ TEST_F(Meshes, ARowRenamedToNothingKeepsItsName) {
     }
 }
 
+/// A mesh or a surface model renamed outside the tree, as "Save mesh as" names it after its file, is announced to the
+/// tree's views, which repaint only what they are told of.
+TEST_F(Meshes, AMeshRenamedElsewhereIsAnnouncedToTheViews) {
+    const auto full = fullMesh("Mesh 1");
+    const auto dsm = stockpileDsm();
+    project().addMesh(full);
+    project().addMesh(dsm);
+    QvMeshTab tab(host);
+    for (const auto& [mesh, name] : {std::pair<MorvaneMesh::Ptr, QString>{full, "stockpile"}, {dsm, "stockpile-dsm"}}) {
+        SCOPED_TRACE(name.toStdString());
+        QSignalSpy repaints(&tab.treeModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(&tab.treeModel(), &QAbstractItemModel::modelReset);
+        mesh->setName(name);
+        mesh->notifyModelChanged();
+        EXPECT_TRUE(waitUntil([&] { return resets.count() > 0 || repaints.count() > 0; }));
+        EXPECT_EQ(rowOf(tab, mesh).data().toString(), name);
+    }
+}
+
 TEST_F(Meshes, TheButtonsFollowWhatIsShown) {
     const auto full = fullMesh("M");
     project().addMesh(full);
@@ -273,6 +294,22 @@ TEST_F(Meshes, ClippingByTwoLayersAddsOneMeshEachAndHidesTheSource) {
         names << made->name();
     EXPECT_EQ(names, (QStringList{"M", "M-clip-A", "M-clip-B"}));
     EXPECT_FALSE(mesh->isRendered());
+}
+
+/// The cloud that the window makes of a mesh was named in English ("-converted") in every language; it is named in the
+/// language's own word, as the window's other made names are.
+TEST_F(Meshes, ACloudMadeOfAMeshIsNamedInTheInterfacesLanguage) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_cs.qm");
+    const auto mesh = fullMesh("M");
+    project().addMesh(mesh);
+    QvMeshTab tab(host);
+    const auto converting = expectDialog<MeshToPointCloudDialog>([](MeshToPointCloudDialog& dialog) {
+        clickButton(dialog, QCoreApplication::translate("MeshToPointCloudDialog", "calculate"));
+    });
+    ASSERT_TRUE(MeshCommands::convertToPointCloud(host, mesh, &tab));
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    EXPECT_EQ(project().pointClouds()[0]->name(), QString("M-převedené"));
 }
 
 TEST_F(Meshes, AStoppedClipLeavesTheSourceShown) {

@@ -98,6 +98,23 @@ TEST_F(PointCloudTree, ShowingAClassOrRenamingRepaintsWithoutRebuilding) {
     EXPECT_EQ(model.rowCount(cloudRow(0)), 3);
 }
 
+/// A cloud renamed outside the tree, as "Save point cloud as" names it after its file, is announced to the tree's
+/// views, which repaint only what they are told of.
+TEST_F(PointCloudTree, ACloudRenamedElsewhereIsAnnouncedToTheViews) {
+    const auto cloud = gridOfPoints("PointCloud_2027_01_03", 10);
+    project->addPointCloud(cloud);
+    QSignalSpy repaints(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    cloud->setName("beach-cloud");
+    cloud->notifyModelChanged();
+    const bool announced = resets.count() > 0 || std::ranges::any_of(repaints, [&](const QList<QVariant>& signal) {
+                               const auto first = signal[0].value<QModelIndex>(), last = signal[1].value<QModelIndex>();
+                               return first.parent() == cloudRow(0).parent() && first.row() <= 0 && last.row() >= 0;
+                           });
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(cloudRow(0).data().toString(), "beach-cloud");
+}
+
 TEST_F(PointCloudTree, DragsACloudBetweenRowsOnly) {
     for (const char* name : {"A", "B", "C"})
         project->addPointCloud(gridOfPoints(name, 10));

@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "pointcloud/color/color_based_selection.h"
 #include "support/view/view_fixture.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
@@ -372,6 +373,31 @@ void drawSquares(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner) {
             square.appendVertex(vertex);
         drawing.addLine(square, corner);
     }
+}
+
+/// The clipped clouds' names ended in English ("-clip") in every language; they end in the language's own word, as the
+/// window's other made names do, with the layer's name kept as it is.
+TEST_F(PointCloudTab, NamesTheClippedCloudsInTheInterfacesLanguage) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_cs.qm");
+    auto cloud = gridOfPoints("site", 100);
+    project().addPointCloud(cloud);
+    drawSquares(*project().geometryData(), cloud->origin());
+    tab = std::make_unique<QvPointCloudTab>(host);
+    support::show(*tab);
+    {
+        const auto layers = expectDialog<CADLayerSelectionDialog>(
+            [](QDialog& dialog) { clickButton(dialog, QCoreApplication::translate("QvMorvane", "calculate")); });
+        const QModelIndex row = tab->treeModel().index(0, 0, tab->treeModel().index(0, 0));
+        std::unique_ptr<QMenu> menu(tab->makeContextMenu(row));
+        for (QAction* action : menu->actions())
+            if (action->text() == QCoreApplication::translate("QvMorvane", "clip"))
+                action->trigger();
+    }
+    QStringList names;
+    for (const auto& clipped : project().pointClouds())
+        names << clipped->name();
+    EXPECT_EQ(names, QStringList({"site", "site-ořez-Plots", "site-ořez"}));
 }
 
 TEST_F(PointCloudTab, ClipsByEachLayerAndSavesThroughTheWindow) {

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -113,6 +114,18 @@ QStringList cutCells(const QTreeView& files) {
     return cut;
 }
 
+/// The places of the dialog's side list that are too wide for it, as Greek's "Υπολογιστής" for the computer was.
+QStringList cutPlaces(const QFileDialog& dialog) {
+    const auto& places = find<QListView>(dialog, "sidebar");
+    QStringList cut;
+    for (int row = 0; row < places.model()->rowCount(places.rootIndex()); ++row) {
+        const QModelIndex place = places.model()->index(row, 0, places.rootIndex());
+        if (places.sizeHintForIndex(place).width() > places.viewport()->width())
+            cut << place.data().toString();
+    }
+    return cut;
+}
+
 /// The program's open and save dialogs, which are Qt's own, in a folder of one project and one folder.
 QStringList fileDialogTexts(const QString& language) {
     QTemporaryDir folder;
@@ -126,6 +139,7 @@ QStringList fileDialogTexts(const QString& language) {
         if (dialog.acceptMode() == QFileDialog::AcceptOpen)
             screenshot(dialog, "qt_texts_file_dialog_" + language);
         EXPECT_EQ(cutCells(files), QStringList()) << language.toStdString();
+        EXPECT_EQ(cutPlaces(dialog), QStringList()) << language.toStdString();
         texts += textsOnShow(dialog) + fileListTexts(dialog);
         QStringList menu;
         EXPECT_TRUE(readPoppedMenu(menu, [&] { requestContextMenu(*files.viewport(), QPoint(5, 5)); }));

@@ -8,7 +8,11 @@ FrozenTable::FrozenTable(QWidget* parent) : QTableWidget(parent), m_frozenRow(ne
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
 
+    // Tab leaves the preview and a column's box for the next widget of the dialog, in place of going round their
+    // cells for ever; the arrow keys walk the cells.
+    setTabKeyNavigation(false);
     m_frozenRow->setFocusPolicy(Qt::NoFocus);
+    m_frozenRow->setTabKeyNavigation(false);
     m_frozenRow->horizontalHeader()->hide();
     m_frozenRow->verticalHeader()->hide();
     viewport()->stackUnder(m_frozenRow);

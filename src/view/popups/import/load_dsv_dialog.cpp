@@ -55,10 +55,16 @@ bool sameDelimiter(const QVariant& a, const QVariant& b) {
     return a.userType() == b.userType() && a == b;
 }
 
+/// Runs of blanks align the columns of a list; between other marks an empty field is a value that the line leaves out,
+/// as a height or an accuracy that a point has not, and the next field's figure must not take its place.
+bool runsCountAsOne(const QVariant& delimiter) {
+    return delimiter.userType() == QMetaType::QRegularExpression || delimiter.toString() == " ";
+}
+
 } // namespace
 
 LoadDsvDialog::LoadDsvDialog(WindowHost& host, QWidget* parent)
-    : QDialog(parent), table(new FrozenTable(this)), columnMapper(new QSignalMapper(this)), m_host(host) {
+    : QDialog(parent), table(new FrozenTable), columnMapper(new QSignalMapper(this)), m_host(host) {
     table->setMinimumHeight(kTableMinimumHeight);
 }
 
@@ -112,8 +118,9 @@ QComboBox* LoadDsvDialog::columnCombo(int column) const {
 void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, CrsSelectorWidget* selector,
                           const Recipe& recipe) {
     importer = dsv;
+    // The preview and the coordinate system's rows join the dialog with its layout, so that the Tab key reaches them
+    // in the order in which they are laid out.
     crsSelector = selector;
-    crsSelector->setParent(this);
     crsSelector->setImporter(coordinates);
 
     form = new QFormLayout;
@@ -165,8 +172,11 @@ void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, Cr
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(delimiterCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this] { importer->setDelimiter(delimiterCombo->currentData()); });
+    connect(delimiterCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        const QVariant delimiter = delimiterCombo->currentData();
+        importer->setDelimiter(delimiter);
+        importer->setConsecutiveDelimitersAsOne(runsCountAsOne(delimiter));
+    });
     connect(consecutiveCheck, &QCheckBox::stateChanged, this,
             [this](int state) { importer->setConsecutiveDelimitersAsOne(state == Qt::Checked); });
     connect(importer, &DsvImporter::numberOfColumnsChanged, this, &LoadDsvDialog::importerNumberOfColumnsChanged);
@@ -215,6 +225,8 @@ QComboBox* LoadDsvDialog::makeColumnCombo(int column, const Items& items) {
         combo->setCurrentIndex(index);
     connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), columnMapper, qOverload<>(&QSignalMapper::map));
     table->frozenRow().setCellWidget(0, column, combo);
+    // Made with the file's columns, after the dialog's buttons: they come after the preview and the box before them.
+    QWidget::setTabOrder(column > 0 ? static_cast<QWidget*>(columnCombo(column - 1)) : table, combo);
     columnMapper->setMapping(combo, column);
     const int height = combo->sizeHint().height();
     if (table->rowHeight(0) < height)

@@ -72,6 +72,9 @@ constexpr std::pair<const char*, int> kLasPointFormats[] = {
     {QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_8"), 8},
 };
 
+/// LAZ is written only in the point formats 0 to 3.
+constexpr const char* kLazAutomaticPointFormat = QT_TRANSLATE_NOOP("LoadSaveDialog", "las_point_format_automatic_laz");
+
 /// A line of a table: the rows of `Format`, an io format for objects of kind `T`.
 template <class T, class Format, void (*rows)(Format&, FormatOptionsForm&)>
 bool optionsOf(LoadSaveFormat<T>& format, FormatOptionsForm& form) {
@@ -133,9 +136,10 @@ void lasRows(LASLoadSaveFormat& format, FormatOptionsForm& form) {
         const QSignalBlocker blocker(pointFormats);
         pointFormats->clear();
         for (const auto& [name, pointFormat] : kLasPointFormats)
-            if (pointFormat == LASLoadSaveFormat::kAutomaticPointFormat ||
-                las::isWritable(format.versionMinor, pointFormat, compressed))
-                pointFormats->addItem(FormatOptionsForm::tr(name), pointFormat);
+            if (const bool automatic = pointFormat == LASLoadSaveFormat::kAutomaticPointFormat;
+                automatic || las::isWritable(format.versionMinor, pointFormat, compressed))
+                pointFormats->addItem(FormatOptionsForm::tr(automatic && compressed ? kLazAutomaticPointFormat : name),
+                                      pointFormat);
         pointFormats->setCurrentIndex(std::max(0, pointFormats->findData(format.pointFormat)));
         format.pointFormat = pointFormats->currentData().toInt();
     };

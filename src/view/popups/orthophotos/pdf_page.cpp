@@ -4,11 +4,13 @@
 
 #include <QPdfWriter>
 
+#include <cerrno>
+
 PdfPage::PdfPage(const QString& path, const QPageSize& size, QPageLayout::Orientation orientation,
                  const QMarginsF& margins, int resolution)
     : m_path(path), m_file(path) {
     if (!m_file.open(QIODevice::WriteOnly))
-        throw FileError(FileReason::kWrite, path.toStdString() + ": " + m_file.errorString().toStdString());
+        throw FileError(FileReason::kWrite).atFile(path, errno);
     m_writer = std::make_unique<QPdfWriter>(&m_file);
     m_writer->setResolution(resolution);
     m_writer->setPageLayout(QPageLayout(size, orientation, margins, QPageLayout::Millimeter));
@@ -31,5 +33,5 @@ int PdfPage::resolution() const {
 
 void PdfPage::finish() {
     if (!m_painter.end() || !m_file.commit())
-        throw FileError(FileReason::kWrite, m_path.toStdString() + ": " + m_file.errorString().toStdString());
+        throw FileError(FileReason::kWrite).atFile(m_path, m_file.errorNumber());
 }

@@ -146,6 +146,12 @@ void QvBatchProcessingDialog::addSteps(const BatchRecords& records) {
     addStep(tr("mesh_calculation"), m_meshes);
     addStep(tr("orthophoto_calculation"), m_orthophoto);
     m_steps->setCurrentRow(BundleAdjustmentRow);
+    // The list takes the steps' boxes after their options: the Tab key goes down the boxes first.
+    QWidget* previous = m_steps;
+    for (int row = 0; row < m_steps->count(); ++row) {
+        QWidget::setTabOrder(previous, checkBoxOf(m_steps->item(row)));
+        previous = checkBoxOf(m_steps->item(row));
+    }
     // All the steps are on show at once.
     int height = 2 * m_steps->frameWidth();
     for (int row = 0; row < m_steps->count(); ++row)

@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "view/popups/registration/point_picker_area.h"
 #include "view/popups/registration/point_picker_widget.h"
+#include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -121,6 +122,7 @@ QWidget* ManualPairwiseRegistrationDialog::makeErrorGroup(const CsHandler& csHan
     errors->setIndentation(0);
     errors->setColumnWidth(0, kNameColumnWidth);
     errors->setColumnWidth(1, kErrorColumnWidth);
+    widenColumnsToHeadings(*errors);
     errors->setAlternatingRowColors(true);
     errors->setUniformRowHeights(true);
     keepRowsInSight(*errors);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -90,18 +91,20 @@ void printPdf(const QString& path, const std::function<void(PageWriter&)>& draw)
             QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
             QPageLayout::Millimeter);
         printer.setOutputFileName(partial);
+        errno = 0;
         QPainter painter;
         if (!painter.begin(&printer))
-            throw FileError(FileReason::kWrite, "The report cannot be written");
+            throw FileError(FileReason::kWrite).atFile(path, errno);
         PageWriter writer(printer, painter);
         draw(writer);
         if (!painter.end())
-            throw FileError(FileReason::kWrite, "The report cannot be written");
+            throw FileError(FileReason::kWrite).atFile(path, errno);
     }
+    // The printer says nothing of a file that it could not write, but its reason is left in `errno`.
     if (!QFileInfo(partial).isFile() || QFileInfo(partial).size() == 0)
-        throw FileError(FileReason::kWrite, "The report was not written");
+        throw FileError(FileReason::kWrite).atFile(path, errno);
     if (!replacement.commit())
-        throw FileError(FileReason::kWrite, "The earlier report cannot be replaced");
+        throw FileError(FileReason::kWrite).atFile(path, replacement.errorNumber());
 }
 
 QString today() {

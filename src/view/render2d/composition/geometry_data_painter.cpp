@@ -10,11 +10,17 @@
 #include "view/render2d/items/measurement_item.h"
 #include "view/widgets/cad/cad_text_shape.h"
 #include "view/widgets/cad/element_style.h"
+#include "view/widgets/look/label_room.h"
 #include "view/widgets/models/display_texts.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
 #include <QPainterPath>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,6 +30,40 @@ constexpr double kPointLabelScale = 0.08;
 constexpr double kAreaLabelSceneScale = 0.05;
 constexpr double kAreaLabelScreenScale = 0.9;
 constexpr double kPrintWidthDivisor = 15;
+
+/// The outlines of the drawing's texts in the scene, which its area labels keep clear of.
+using TextOutlines = std::vector<QPolygonF>;
+
+/// An area's label at its polygon's label point, or where it is painted at the nearest place clear of the drawing's
+/// texts: a label of constant size on the screen covers more of them the farther the view is zoomed out.
+class AreaLabelItem : public QGraphicsPathItem {
+public:
+    AreaLabelItem(const QPainterPath& path, std::shared_ptr<const TextOutlines> texts)
+        : QGraphicsPathItem(path), m_texts(std::move(texts)) {}
+
+    QRectF boundingRect() const override {
+        const QRectF box = QGraphicsPathItem::boundingRect();
+        const double reach = (kLabelSteps + 1) * box.height();
+        return box.adjusted(-reach, -reach, reach, reach);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override {
+        const QTransform toDevice = painter->worldTransform();
+        // A label of constant size on the screen has no scene transform of the view's scale: the view's own maps.
+        const auto* view = widget ? qobject_cast<const QGraphicsView*>(widget->parentWidget()) : nullptr;
+        const QTransform sceneToDevice = view ? view->viewportTransform() : sceneTransform().inverted() * toDevice;
+        LabelRoom room;
+        for (const QPolygonF& text : *m_texts)
+            room.take(sceneToDevice.map(text));
+        const QRectF box = path().boundingRect();
+        const QPointF place = clearPlace(room, toDevice, box.width(), box.height(), -box.bottom());
+        painter->translate(place - QPointF(box.center().x(), box.bottom()));
+        QGraphicsPathItem::paint(painter, option, widget);
+    }
+
+private:
+    std::shared_ptr<const TextOutlines> m_texts;
+};
 
 struct Painting {
     QGraphicsScene& scene;
@@ -35,6 +75,7 @@ struct Painting {
     bool dark;
     QPointF shift; ///< From the drawing's frame to the scene.
     double heightShift;
+    std::shared_ptr<TextOutlines> texts = std::make_shared<TextOutlines>();
 
     bool isVisible(int layerId) const {
         return data.layers().contains(layerId) && data.layers().value(layerId).visible;
@@ -57,7 +98,10 @@ struct Painting {
         const QFontMetricsF metrics(font);
         QPainterPath path;
         path.addText(-metrics.horizontalAdvance(text) / 2, -metrics.height() / 4, font, text);
-        QGraphicsPathItem* item = scene.addPath(path, QPen(QColor(0, 0, 0, 128), 0.25), Qt::white);
+        auto* item = new AreaLabelItem(path, texts);
+        item->setPen(QPen(QColor(0, 0, 0, 128), 0.25));
+        item->setBrush(Qt::white);
+        scene.addItem(item);
         const QPointF at = polygonLabelPoint(polygon);
         if (mirror) {
             item->setPos(at.x(), -at.y());
@@ -133,6 +177,7 @@ struct Painting {
             item->setPos(at);
             item->setTransform(QTransform().rotate(shape.angle).scale(shape.along, -shape.across));
         }
+        texts->push_back(item->mapToScene(item->boundingRect()));
     }
 
     void drawMeasurement(const drawing::Measurement& measurement) const {

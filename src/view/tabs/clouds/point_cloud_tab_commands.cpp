@@ -91,7 +91,7 @@ bool reducePoints(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* p
         if (indices.empty())
             throw std::runtime_error(tr("reduce_no_points").toStdString());
         auto result = std::make_shared<MorvanePointCloud>(*source, indices);
-        result->setName(source->name() + "-reduced");
+        result->setName(reducedName(source->name()));
         result->notifyModelChanged();
         // Made here, so it must be handed over here: the project takes it on the GUI thread.
         handOverToMainThread(*result);
@@ -193,7 +193,7 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
             Q_EMIT stream->streamOut(QCoreApplication::translate("QvTab", "clip_progress").arg(name));
             const std::vector<QPolygonF> polygons = CadUtils::collectPolygons(drawing, {layer});
             if (auto clipped = clipPointCloud(polygons, *cloud, &parts.part(part++))) {
-                clipped->setName(cloud->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
+                clipped->setName(clippedName(cloud->name(), name));
                 clipped->notifyModelChanged();
                 handOverToMainThread(*clipped);
                 results.push_back(std::move(clipped));

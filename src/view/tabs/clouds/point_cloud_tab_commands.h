@@ -25,8 +25,8 @@ QString tr(const char* key);
 bool calculateNormals(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent);
 /// Colours the points from the oriented photographs.
 bool calculateCloudColors(TabHost& host, const MorvanePointCloud::Ptr& cloud);
-/// Adds "<name>-reduced", a random part of a cloud, shows it and hides the source. Without `cloud` the dialog offers
-/// every cloud.
+/// Adds "<name>-reduced" (`reducedName`), a random part of a cloud, shows it and hides the source. Without `cloud` the
+/// dialog offers every cloud.
 bool reducePoints(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent);
 /// Adds CAD points on a grid over a cloud to a layer of the drawing.
 bool generatePoints(TabHost& host, QWidget* parent);

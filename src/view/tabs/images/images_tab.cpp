@@ -34,7 +34,7 @@
 namespace {
 
 QString countText(std::uint64_t count) {
-    return QvImagesTab::tr("images_count").arg(QString::number(count));
+    return QvImagesTab::tr("images_count", nullptr, int(count));
 }
 
 QHBoxLayout* row(std::initializer_list<QWidget*> before, QWidget* after) {

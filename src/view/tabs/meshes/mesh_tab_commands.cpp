@@ -242,8 +242,10 @@ bool convertToPointCloud(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* p
         return false;
     const auto cloud = host.run(true, [&](MorOutStream* stream) {
         auto result = converter.convertMeshToPointCloud(&stream->begin(tr("convert_point_cloud")));
-        if (result)
+        if (result) {
+            result->setName(convertedName(source->name()));
             handOverToMainThread(*result);
+        }
         return result;
     });
     if (!cloud || !*cloud)

@@ -15,8 +15,10 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTime>
 #include <QTreeView>
@@ -194,6 +196,22 @@ private:
         }
     }
 
+    /// The side list of places as wide as its longest entry ("Υπολογιστής" in Greek for the computer), taken from the
+    /// files beside it.
+    static void widenPlaces(QFileDialog& dialog) {
+        auto* places = dialog.findChild<QListView*>("sidebar");
+        auto* splitter = dialog.findChild<QSplitter*>("splitter");
+        if (!places || !splitter || splitter->count() != 2 || splitter->widget(0) != places)
+            return;
+        QList<int> sizes = splitter->sizes();
+        const int wanted = places->sizeHintForColumn(0) + places->width() - places->viewport()->width();
+        if (sizes[0] >= wanted || sizes[0] == 0)
+            return;
+        sizes[1] -= wanted - sizes[0];
+        sizes[0] = wanted;
+        splitter->setSizes(sizes);
+    }
+
     void fitTypes() {
         auto* details = findChild<QTreeView*>("treeView");
         if (!details)
@@ -217,6 +235,7 @@ protected:
         if (auto* details = findChild<QTreeView*>("treeView"))
             widenColumns(*details);
         QFileDialog::showEvent(event);
+        widenPlaces(*this);
     }
 };
 

@@ -41,6 +41,19 @@ QString simplifiedName(const QString& source) {
     return QCoreApplication::translate("GeneratedNames", "simplified_name").arg(source);
 }
 
+QString reducedName(const QString& cloud) {
+    return QCoreApplication::translate("GeneratedNames", "reduced_name").arg(cloud);
+}
+
+QString clippedName(const QString& source, const QString& layer) {
+    return layer.isEmpty() ? QCoreApplication::translate("GeneratedNames", "clip_name").arg(source)
+                           : QCoreApplication::translate("GeneratedNames", "clip_layer_name").arg(source, layer);
+}
+
+QString convertedName(const QString& mesh) {
+    return QCoreApplication::translate("GeneratedNames", "converted_name").arg(mesh);
+}
+
 QString xrayName(const QString& cloud, int pixelsPerMetre) {
     return QCoreApplication::translate("GeneratedNames", "xray_name").arg(cloud, QString::number(pixelsPerMetre));
 }

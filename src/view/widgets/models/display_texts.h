@@ -26,8 +26,12 @@ QString areaText3D(const drawing::AbstractPolyline& outline, const UnitSpecifica
 QString coordinatesText(const CsHandler& csHandler, const Eigen::Vector3d& world);
 
 /// The names that the window gives to what it makes from an object, in the interface's language: "<name>-simplified",
-/// "<cloud>-X-ray-resolution<pixels per metre>" and "<X-ray>_top" in English.
+/// "<cloud>-reduced", "<source>-clip-<layer>" ("<source>-clip" for a layer without a name), "<mesh>-converted" for the
+/// cloud made of a mesh, "<cloud>-X-ray-resolution<pixels per metre>" and "<X-ray>_top" in English.
 QString simplifiedName(const QString& source);
+QString reducedName(const QString& cloud);
+QString clippedName(const QString& source, const QString& layer);
+QString convertedName(const QString& mesh);
 QString xrayName(const QString& cloud, int pixelsPerMetre);
 QString topViewName(const QString& xray);
 
