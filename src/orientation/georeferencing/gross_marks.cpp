@@ -24,6 +24,8 @@ constexpr std::size_t kFewestToJudgeMarks = 3;
 constexpr double kClearlyFarther = 2;
 /// Of more marks than make this many pairs, this many pairs are drawn.
 constexpr std::size_t kMostPairs = 300;
+/// Marks that all lie this close to where they meet agree as careful clicks do; marks placed right meet so closely.
+constexpr double kCarefulClickPixels = 2;
 
 struct Sight {
     std::uint64_t viewId;
@@ -70,17 +72,21 @@ std::vector<double> distancesFrom(const Bundle& scene, const std::vector<Sight>&
 struct Agreement {
     std::size_t count = 0;
     double squares = std::numeric_limits<double>::infinity();
+    double farthest = std::numeric_limits<double>::infinity(); ///< Of the agreeing marks.
     std::vector<bool> agreeing;
+
+    bool meetsClosely() const { return farthest <= kCarefulClickPixels; }
 };
 
 Agreement agreementWith(const std::vector<double>& distances) {
-    Agreement agreement{.squares = 0};
+    Agreement agreement{.squares = 0, .farthest = 0};
     for (const double distance : distances) {
         const bool agrees = distance <= kGrossMarkPixels;
         agreement.agreeing.push_back(agrees);
         if (agrees) {
             ++agreement.count;
             agreement.squares += distance * distance;
+            agreement.farthest = std::max(agreement.farthest, distance);
         }
     }
     return agreement;
@@ -106,7 +112,7 @@ std::vector<std::pair<std::size_t, std::size_t>> pairsToTry(std::size_t count) {
 
 /// The point on which most rays of a GCP meet, as the rays of each pair of its marks place it in front of both. Nothing
 /// where two different sets of no more than about half of the marks agree as well, for the marks cannot tell then which
-/// of them is right.
+/// of them is right; a set whose marks meet as careful clicks do agrees better than one whose marks only come near.
 std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::vector<Sight>& sights) {
     Agreement best;
     bool tied = false;
@@ -120,6 +126,13 @@ std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::v
         if (agreement.count < best.count)
             continue;
         if (agreement.count == best.count) {
+            if (agreement.agreeing != best.agreeing && agreement.meetsClosely() != best.meetsClosely()) {
+                if (agreement.meetsClosely()) {
+                    best = std::move(agreement);
+                    tied = false;
+                }
+                continue;
+            }
             tied = tied || agreement.agreeing != best.agreeing;
             if (agreement.squares < best.squares)
                 best = std::move(agreement);
@@ -135,17 +148,86 @@ std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::v
     return best.agreeing;
 }
 
+/// `point` with only the marks that `used` keeps.
+BundleGroundControlPoint withMarks(const BundleGroundControlPoint& point, const std::vector<Sight>& sights,
+                                   const std::vector<bool>& used) {
+    BundleGroundControlPoint kept = point;
+    for (std::size_t i = 0; i < sights.size(); ++i)
+        kept.observations.at(sights[i].viewId).enabled = used[i];
+    return kept;
+}
+
+/// Where the agreeing marks but one place their point: how far that one lies from it, and how far the farthest of the
+/// others.
+struct OthersMeeting {
+    std::size_t left = 0;
+    double pixels = 0;
+    double othersFarthest = 0;
+};
+
+std::optional<OthersMeeting> meetingWithout(const Bundle& scene, const BundleGroundControlPoint& point,
+                                            const std::vector<Sight>& sights, std::vector<bool> agreeing,
+                                            std::size_t left) {
+    agreeing[left] = false;
+    BundleGroundControlPoint others = withMarks(point, sights, agreeing);
+    if (!triangulateGcp(scene, others))
+        return std::nullopt;
+    OthersMeeting meeting{.left = left,
+                          .pixels = pixelsFrom(scene, sights[left].viewId, sights[left].pixel, others.position)};
+    for (std::size_t i = 0; i < sights.size(); ++i)
+        if (agreeing[i])
+            meeting.othersFarthest =
+                std::max(meeting.othersFarthest, pixelsFrom(scene, sights[i].viewId, sights[i].pixel, others.position));
+    return meeting;
+}
+
+/// Of the marks that lie beyond the limit from where the others place their point, the one whose others meet as careful
+/// clicks do, or meet most closely, and of those the nearest: the smaller error is the likelier where the others
+/// cannot tell, as where two of three photographs lie close together and place the point poorly in depth.
+std::optional<std::size_t> likeliestWrong(const std::vector<OthersMeeting>& meetings) {
+    const OthersMeeting* likeliest = nullptr;
+    const auto closeness = [](const OthersMeeting& meeting) {
+        return std::max(meeting.othersFarthest, kCarefulClickPixels);
+    };
+    for (const OthersMeeting& meeting : meetings) {
+        if (!(meeting.pixels > kGrossMarkPixels))
+            continue;
+        if (!likeliest || closeness(meeting) < closeness(*likeliest) ||
+            (closeness(meeting) == closeness(*likeliest) && meeting.pixels < likeliest->pixels))
+            likeliest = &meeting;
+    }
+    return likeliest ? std::optional(likeliest->left) : std::nullopt;
+}
+
+/// Drops from `agreeing` each mark that lies beyond the limit from where the others place its point. The rays of a pair
+/// meet close to both of its marks whatever either is worth, so a wrong mark and a sound one can place a point near
+/// enough to a third for all three to seem to agree, and a point fitted to all of its marks is drawn towards the wrong
+/// one: only the others tell how far off a mark is.
+void dropMarksThatTheOthersDoNotPlace(const Bundle& scene, const BundleGroundControlPoint& point,
+                                      const std::vector<Sight>& sights, std::vector<bool>& agreeing) {
+    while (std::size_t(std::ranges::count(agreeing, true)) >= kFewestToJudgeMarks) {
+        std::vector<OthersMeeting> meetings;
+        for (std::size_t i = 0; i < sights.size(); ++i)
+            if (agreeing[i])
+                if (const auto meeting = meetingWithout(scene, point, sights, agreeing, i))
+                    meetings.push_back(*meeting);
+        const auto wrong = likeliestWrong(meetings);
+        if (!wrong)
+            return;
+        agreeing[*wrong] = false;
+    }
+}
+
 /// By view id, how far each mark of the GCP lies from where its agreeing marks place it; empty where they cannot tell.
 std::map<std::uint64_t, MarkDistance> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point) {
     const std::vector<Sight> sights = sightsOf(scene, point);
     if (sights.size() < kFewestToJudgeMarks)
         return {};
-    const auto agreeing = agreeingMarks(scene, sights);
+    auto agreeing = agreeingMarks(scene, sights);
     if (!agreeing)
         return {};
-    BundleGroundControlPoint agreed = point;
-    for (std::size_t i = 0; i < sights.size(); ++i)
-        agreed.observations.at(sights[i].viewId).enabled = (*agreeing)[i];
+    dropMarksThatTheOthersDoNotPlace(scene, point, sights, *agreeing);
+    BundleGroundControlPoint agreed = withMarks(point, sights, *agreeing);
     if (!triangulateGcp(scene, agreed))
         return {};
     std::map<std::uint64_t, MarkDistance> judged;
