@@ -20,7 +20,8 @@ namespace {
 /// A GCP marked this often can tell its wrong marks itself.
 constexpr std::size_t kFewestToJudgeMarks = 3;
 /// Of two marks on one target, the one farther from where its coordinates fall is wrong when it is at least this many
-/// times as far as the other: surveyed positions a few metres off move both a little.
+/// times as far as the other: surveyed positions a few metres off move both a little. Likewise of two sets of a point's
+/// marks that agree alike, the one that places the point this many times nearer to its coordinates than any other.
 constexpr double kClearlyFarther = 2;
 /// Of more marks than make this many pairs, this many pairs are drawn.
 constexpr std::size_t kMostPairs = 300;
@@ -110,12 +111,12 @@ std::vector<std::pair<std::size_t, std::size_t>> pairsToTry(std::size_t count) {
     return pairs;
 }
 
-/// The point on which most rays of a GCP meet, as the rays of each pair of its marks place it in front of both. Nothing
-/// where two different sets of no more than about half of the marks agree as well, for the marks cannot tell then which
-/// of them is right; a set whose marks meet as careful clicks do agrees better than one whose marks only come near.
-std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::vector<Sight>& sights) {
-    Agreement best;
-    bool tied = false;
+/// The sets of marks of a GCP on which most of its rays meet, as the rays of each pair of its marks place the point in
+/// front of both: one where the marks tell, several where two different sets of no more than about half of the marks
+/// agree as well, and none where no two marks agree. A set whose marks meet as careful clicks do agrees better than one
+/// whose marks only come near.
+std::vector<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::vector<Sight>& sights) {
+    std::vector<Agreement> leading;
     for (const auto& [i, j] : pairsToTry(sights.size())) {
         const Sight &first = sights[i], &second = sights[j];
         const auto point = multiview::triangulateTwoViews(first.pose, first.bearing, second.pose, second.bearing);
@@ -123,29 +124,30 @@ std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::v
             !multiview::pointInFront(second.bearing, second.pose, *point))
             continue;
         Agreement agreement = agreementWith(distancesFrom(scene, sights, *point));
-        if (agreement.count < best.count)
+        if (!leading.empty() &&
+            (agreement.count < leading.front().count ||
+             (agreement.count == leading.front().count && !agreement.meetsClosely() && leading.front().meetsClosely())))
             continue;
-        if (agreement.count == best.count) {
-            if (agreement.agreeing != best.agreeing && agreement.meetsClosely() != best.meetsClosely()) {
-                if (agreement.meetsClosely()) {
-                    best = std::move(agreement);
-                    tied = false;
-                }
-                continue;
-            }
-            tied = tied || agreement.agreeing != best.agreeing;
-            if (agreement.squares < best.squares)
-                best = std::move(agreement);
+        if (leading.empty() || agreement.count > leading.front().count ||
+            (agreement.meetsClosely() && !leading.front().meetsClosely())) {
+            leading = {std::move(agreement)};
             continue;
         }
-        best = std::move(agreement);
-        tied = false;
+        const auto same = std::ranges::find(leading, agreement.agreeing, &Agreement::agreeing);
+        if (same == leading.end())
+            leading.push_back(std::move(agreement));
+        else if (agreement.squares < same->squares)
+            *same = std::move(agreement);
     }
-    // Where no more than about half of the marks agree, another set as large may be the sound one; where most of them
-    // do, the two sets differ in a mark at the edge, and the closer meeting holds.
-    if (best.count < 2 || (tied && 2 * best.count <= sights.size() + 1))
-        return std::nullopt;
-    return best.agreeing;
+    if (leading.empty() || leading.front().count < 2)
+        return {};
+    // Where most of the marks agree, the sets differ in a mark at the edge, and the closer meeting holds.
+    if (2 * leading.front().count > sights.size() + 1)
+        return {std::ranges::min(leading, {}, &Agreement::squares).agreeing};
+    std::vector<std::vector<bool>> sets;
+    for (const Agreement& agreement : leading)
+        sets.push_back(agreement.agreeing);
+    return sets;
 }
 
 /// `point` with only the marks that `used` keeps.
@@ -218,12 +220,49 @@ void dropMarksThatTheOthersDoNotPlace(const Bundle& scene, const BundleGroundCon
     }
 }
 
+/// Where a GCP was surveyed, in the scene's frame, and how far the located GCPs lie from where they were surveyed
+/// there, as a median: how much the coordinates can tell.
+struct SurveyedPosition {
+    Vec3 position;
+    double usualMisfit = 0;
+};
+
+/// Of sets of marks that agree as well, the one that places the point clearly nearest to where it was surveyed: every
+/// other places it farther by far than that one does and than the located points usually lie from their coordinates,
+/// so that coordinates metres off, which cannot tell, pick none.
+std::optional<std::vector<bool>> nearestToSurveyed(const Bundle& scene, const BundleGroundControlPoint& point,
+                                                   const std::vector<Sight>& sights,
+                                                   const std::vector<std::vector<bool>>& sets,
+                                                   const SurveyedPosition& surveyed) {
+    std::vector<double> distances;
+    for (const std::vector<bool>& set : sets) {
+        BundleGroundControlPoint placed = withMarks(point, sights, set);
+        if (!triangulateGcp(scene, placed))
+            return std::nullopt;
+        distances.push_back((placed.position - surveyed.position).norm());
+    }
+    const auto nearest = std::ranges::min_element(distances);
+    const double bound = kClearlyFarther * std::max(*nearest, surveyed.usualMisfit);
+    for (auto other = distances.begin(); other != distances.end(); ++other)
+        if (other != nearest && !(*other > bound))
+            return std::nullopt;
+    return sets[std::size_t(nearest - distances.begin())];
+}
+
 /// By view id, how far each mark of the GCP lies from where its agreeing marks place it; empty where they cannot tell.
-std::map<std::uint64_t, MarkDistance> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point) {
+/// Where the marks agree in sets alike, as those of three photographs in one line do with one mark off along it, the
+/// surveyed position, in the scene's frame, picks the set where it can.
+std::map<std::uint64_t, MarkDistance> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point,
+                                                    const std::optional<SurveyedPosition>& surveyed) {
     const std::vector<Sight> sights = sightsOf(scene, point);
     if (sights.size() < kFewestToJudgeMarks)
         return {};
-    auto agreeing = agreeingMarks(scene, sights);
+    const std::vector<std::vector<bool>> sets = agreeingMarks(scene, sights);
+    std::optional<std::vector<bool>> agreeing;
+    if (sets.size() == 1)
+        agreeing = sets.front();
+    else if (sets.size() > 1 && surveyed)
+        agreeing = nearestToSurveyed(scene, point, sights, sets, *surveyed);
     if (!agreeing)
         return {};
     dropMarksThatTheOthersDoNotPlace(scene, point, sights, *agreeing);
@@ -249,7 +288,7 @@ public:
 
     void judgeEachPoint() {
         for (const auto& [gcpId, point] : m_records)
-            for (const auto& [viewId, distance] : judgeOwnMarks(m_scene, point)) {
+            for (const auto& [viewId, distance] : judgeOwnMarks(m_scene, point, surveyedInScene(gcpId))) {
                 m_judged[{gcpId, viewId}] = distance.pixels;
                 if (distance.pixels > kGrossMarkPixels)
                     m_gross[{gcpId, viewId}] = {
@@ -278,6 +317,25 @@ public:
 private:
     const Vec2& pixelOf(std::uint64_t gcpId, std::uint64_t viewId) const {
         return m_records.at(gcpId).observations.at(viewId).position;
+    }
+
+    std::optional<SurveyedPosition> surveyedInScene(std::uint64_t gcpId) const {
+        const auto prior = m_priors.find(gcpId);
+        if (!m_projectToScene || prior == m_priors.end())
+            return std::nullopt;
+        return SurveyedPosition{m_projectToScene->apply(prior->second.position), usualMisfit()};
+    }
+
+    double usualMisfit() const {
+        std::vector<double> misfits;
+        for (const auto& [gcpId, point] : m_records)
+            if (const auto prior = m_priors.find(gcpId); prior != m_priors.end() && isLocated(point))
+                misfits.push_back((m_projectToScene->apply(prior->second.position) - point.position).norm());
+        if (misfits.empty())
+            return std::numeric_limits<double>::infinity();
+        const auto middle = misfits.begin() + std::ptrdiff_t(misfits.size() / 2);
+        std::ranges::nth_element(misfits, middle);
+        return *middle;
     }
 
     /// Where the GCP's surveyed position falls in the photograph.
