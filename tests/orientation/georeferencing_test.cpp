@@ -508,6 +508,83 @@ TEST_F(HandHeldGcps, AMarkFarFromWhereTheOthersMeetIsLeftOutWithItsDistance) {
     EXPECT_EQ(listed->pixels, mark.pixels) << "the warning and the list of marks measure it alike";
 }
 
+/// `block`'s GCP `wrong` marked in its first three photographs, the second mark `off`: that mark is left out with its
+/// distance and named, and the block is the one made without it.
+void expectTheWrongMarkOfThreeLeftOut(support::GcpBlock& block, std::size_t gcpCount, std::uint64_t wrong,
+                                      const QPointF& off) {
+    auto& marks = block.marks[wrong];
+    const auto allMarks = marks;
+    while (marks.size() > 3)
+        marks.erase(std::prev(marks.end()));
+    const std::uint64_t view = std::next(marks.begin())->first;
+    SCOPED_TRACE(testing::Message() << "P" << wrong << " in IMG." << view << ".JPG off by " << off.x() << ", "
+                                    << off.y());
+    const QPointF right = marks.at(view);
+    marks.erase(view);
+    const auto clean = block.startJob(gcpCount);
+    ASSERT_TRUE(clean->adjust()) << clean->adjustmentError().toStdString();
+
+    marks[view] = right + off;
+    const auto job = block.startJob(gcpCount);
+    marks = allMarks;
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    ASSERT_EQ(job->leftOutMarks().size(), 1u);
+    const GrossMark& mark = job->leftOutMarks().front();
+    EXPECT_EQ(std::make_pair(mark.gcpId, mark.viewId), std::make_pair(wrong, view));
+    EXPECT_NEAR(mark.pixels, 25, 1.5) << "0.3 px of noise";
+    EXPECT_THAT(job->adjustmentWarnings().join('\n').toStdString(), HasSubstr(QString("P%1 in IMG.%2.JPG, %3 px away.")
+                                                                                  .arg(wrong)
+                                                                                  .arg(view)
+                                                                                  .arg(plainNumber(mark.pixels, 2))
+                                                                                  .toStdString()));
+    const std::vector<MarkResidual> listed = job->markResiduals();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(std::make_pair(listed.front().gcpId, listed.front().viewId), std::make_pair(wrong, view));
+    EXPECT_THAT(markResidualText(listed.front()).toStdString(), testing::EndsWith("px (not used)"));
+
+    EXPECT_EQ(job->bundle()->cameraModel(0)->parameters().front(),
+              clean->bundle()->cameraModel(0)->parameters().front());
+    const std::vector<GcpDeviation> without = clean->residuals();
+    for (const auto& [gcpId, residual] : job->residuals()) {
+        const auto same = std::ranges::find(without, gcpId, &GcpDeviation::first);
+        ASSERT_NE(same, without.end());
+        EXPECT_LT((residual - same->second).norm(), 1e-6) << gcpId;
+    }
+}
+
+// A point marked in three photographs, one mark 25 px beside its target: a pair of a sound mark and the wrong one
+// places the point near enough to the third mark for all three to seem to agree, or as well as the two sound ones do.
+TEST_F(HandHeldGcps, OneWrongMarkOfThreeIsLeftOutAndBendsNothing) {
+    for (const std::uint64_t wrong : {0, 1, 3, 8})
+        expectTheWrongMarkOfThreeLeftOut(block, 12, wrong, {17.42, 17.93});
+    expectTheWrongMarkOfThreeLeftOut(block, 12, 3, {-16.34, -18.92});
+}
+
+// Off along the line of three photographs, a mark leaves three pairs of marks that meet alike: the coordinates tell
+// which pair is right where they are good, and blame no sound mark where they are metres off.
+TEST_F(Georeferencing, OneWrongMarkOfThreeAlongTheirLineIsToldByTheCoordinates) {
+    for (const std::uint64_t wrong : {1, 4})
+        for (const QPointF off : {QPointF(-0.73, 24.99), QPointF(0.73, -24.99)})
+            expectTheWrongMarkOfThreeLeftOut(block, 7, wrong, off);
+}
+
+TEST_F(HandHeldGcps, OneWrongMarkOfThreeAlongTheirLineBlamesNoSoundMark) {
+    constexpr std::uint64_t kWrong = 7;
+    auto& marks = block.marks[kWrong];
+    while (marks.size() > 3)
+        marks.erase(std::prev(marks.end()));
+    const std::uint64_t view = std::next(marks.begin())->first;
+    marks[view] += QPointF(-0.73, 24.99);
+    const auto job = block.startJob(12);
+    const bool adjusted = job->adjust();
+    for (const GrossMark& mark : job->leftOutMarks()) {
+        EXPECT_EQ(std::make_pair(mark.gcpId, mark.viewId), std::make_pair(kWrong, view));
+    }
+    if (adjusted) {
+        EXPECT_EQ(job->leftOutMarks().size(), 1u) << "nor is the block bent to meet the wrong one";
+    }
+}
+
 // Where a photograph shows a point, seen from a mark in it: a distance wherever the point is in front of the camera.
 TEST(PointSighting, GivesADistanceBesideThePhotographAndWordsBehindTheCamera) {
     Pinhole camera(800, 600, 1000, 400, 300);

@@ -20,10 +20,13 @@ namespace {
 /// A GCP marked this often can tell its wrong marks itself.
 constexpr std::size_t kFewestToJudgeMarks = 3;
 /// Of two marks on one target, the one farther from where its coordinates fall is wrong when it is at least this many
-/// times as far as the other: surveyed positions a few metres off move both a little.
+/// times as far as the other: surveyed positions a few metres off move both a little. Likewise of two sets of a point's
+/// marks that agree alike, the one that places the point this many times nearer to its coordinates than any other.
 constexpr double kClearlyFarther = 2;
 /// Of more marks than make this many pairs, this many pairs are drawn.
 constexpr std::size_t kMostPairs = 300;
+/// Marks that all lie this close to where they meet agree as careful clicks do; marks placed right meet so closely.
+constexpr double kCarefulClickPixels = 2;
 
 struct Sight {
     std::uint64_t viewId;
@@ -70,17 +73,21 @@ std::vector<double> distancesFrom(const Bundle& scene, const std::vector<Sight>&
 struct Agreement {
     std::size_t count = 0;
     double squares = std::numeric_limits<double>::infinity();
+    double farthest = std::numeric_limits<double>::infinity(); ///< Of the agreeing marks.
     std::vector<bool> agreeing;
+
+    bool meetsClosely() const { return farthest <= kCarefulClickPixels; }
 };
 
 Agreement agreementWith(const std::vector<double>& distances) {
-    Agreement agreement{.squares = 0};
+    Agreement agreement{.squares = 0, .farthest = 0};
     for (const double distance : distances) {
         const bool agrees = distance <= kGrossMarkPixels;
         agreement.agreeing.push_back(agrees);
         if (agrees) {
             ++agreement.count;
             agreement.squares += distance * distance;
+            agreement.farthest = std::max(agreement.farthest, distance);
         }
     }
     return agreement;
@@ -104,12 +111,12 @@ std::vector<std::pair<std::size_t, std::size_t>> pairsToTry(std::size_t count) {
     return pairs;
 }
 
-/// The point on which most rays of a GCP meet, as the rays of each pair of its marks place it in front of both. Nothing
-/// where two different sets of no more than about half of the marks agree as well, for the marks cannot tell then which
-/// of them is right.
-std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::vector<Sight>& sights) {
-    Agreement best;
-    bool tied = false;
+/// The sets of marks of a GCP on which most of its rays meet, as the rays of each pair of its marks place the point in
+/// front of both: one where the marks tell, several where two different sets of no more than about half of the marks
+/// agree as well, and none where no two marks agree. A set whose marks meet as careful clicks do agrees better than one
+/// whose marks only come near.
+std::vector<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::vector<Sight>& sights) {
+    std::vector<Agreement> leading;
     for (const auto& [i, j] : pairsToTry(sights.size())) {
         const Sight &first = sights[i], &second = sights[j];
         const auto point = multiview::triangulateTwoViews(first.pose, first.bearing, second.pose, second.bearing);
@@ -117,35 +124,149 @@ std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::v
             !multiview::pointInFront(second.bearing, second.pose, *point))
             continue;
         Agreement agreement = agreementWith(distancesFrom(scene, sights, *point));
-        if (agreement.count < best.count)
+        if (!leading.empty() &&
+            (agreement.count < leading.front().count ||
+             (agreement.count == leading.front().count && !agreement.meetsClosely() && leading.front().meetsClosely())))
             continue;
-        if (agreement.count == best.count) {
-            tied = tied || agreement.agreeing != best.agreeing;
-            if (agreement.squares < best.squares)
-                best = std::move(agreement);
+        if (leading.empty() || agreement.count > leading.front().count ||
+            (agreement.meetsClosely() && !leading.front().meetsClosely())) {
+            leading = {std::move(agreement)};
             continue;
         }
-        best = std::move(agreement);
-        tied = false;
+        const auto same = std::ranges::find(leading, agreement.agreeing, &Agreement::agreeing);
+        if (same == leading.end())
+            leading.push_back(std::move(agreement));
+        else if (agreement.squares < same->squares)
+            *same = std::move(agreement);
     }
-    // Where no more than about half of the marks agree, another set as large may be the sound one; where most of them
-    // do, the two sets differ in a mark at the edge, and the closer meeting holds.
-    if (best.count < 2 || (tied && 2 * best.count <= sights.size() + 1))
+    if (leading.empty() || leading.front().count < 2)
+        return {};
+    // Where most of the marks agree, the sets differ in a mark at the edge, and the closer meeting holds.
+    if (2 * leading.front().count > sights.size() + 1)
+        return {std::ranges::min(leading, {}, &Agreement::squares).agreeing};
+    std::vector<std::vector<bool>> sets;
+    for (const Agreement& agreement : leading)
+        sets.push_back(agreement.agreeing);
+    return sets;
+}
+
+/// `point` with only the marks that `used` keeps.
+BundleGroundControlPoint withMarks(const BundleGroundControlPoint& point, const std::vector<Sight>& sights,
+                                   const std::vector<bool>& used) {
+    BundleGroundControlPoint kept = point;
+    for (std::size_t i = 0; i < sights.size(); ++i)
+        kept.observations.at(sights[i].viewId).enabled = used[i];
+    return kept;
+}
+
+/// Where the agreeing marks but one place their point: how far that one lies from it, and how far the farthest of the
+/// others.
+struct OthersMeeting {
+    std::size_t left = 0;
+    double pixels = 0;
+    double othersFarthest = 0;
+};
+
+std::optional<OthersMeeting> meetingWithout(const Bundle& scene, const BundleGroundControlPoint& point,
+                                            const std::vector<Sight>& sights, std::vector<bool> agreeing,
+                                            std::size_t left) {
+    agreeing[left] = false;
+    BundleGroundControlPoint others = withMarks(point, sights, agreeing);
+    if (!triangulateGcp(scene, others))
         return std::nullopt;
-    return best.agreeing;
+    OthersMeeting meeting{.left = left,
+                          .pixels = pixelsFrom(scene, sights[left].viewId, sights[left].pixel, others.position)};
+    for (std::size_t i = 0; i < sights.size(); ++i)
+        if (agreeing[i])
+            meeting.othersFarthest =
+                std::max(meeting.othersFarthest, pixelsFrom(scene, sights[i].viewId, sights[i].pixel, others.position));
+    return meeting;
+}
+
+/// Of the marks that lie beyond the limit from where the others place their point, the one whose others meet as careful
+/// clicks do, or meet most closely, and of those the nearest: the smaller error is the likelier where the others
+/// cannot tell, as where two of three photographs lie close together and place the point poorly in depth.
+std::optional<std::size_t> likeliestWrong(const std::vector<OthersMeeting>& meetings) {
+    const OthersMeeting* likeliest = nullptr;
+    const auto closeness = [](const OthersMeeting& meeting) {
+        return std::max(meeting.othersFarthest, kCarefulClickPixels);
+    };
+    for (const OthersMeeting& meeting : meetings) {
+        if (!(meeting.pixels > kGrossMarkPixels))
+            continue;
+        if (!likeliest || closeness(meeting) < closeness(*likeliest) ||
+            (closeness(meeting) == closeness(*likeliest) && meeting.pixels < likeliest->pixels))
+            likeliest = &meeting;
+    }
+    return likeliest ? std::optional(likeliest->left) : std::nullopt;
+}
+
+/// Drops from `agreeing` each mark that lies beyond the limit from where the others place its point. The rays of a pair
+/// meet close to both of its marks whatever either is worth, so a wrong mark and a sound one can place a point near
+/// enough to a third for all three to seem to agree, and a point fitted to all of its marks is drawn towards the wrong
+/// one: only the others tell how far off a mark is.
+void dropMarksThatTheOthersDoNotPlace(const Bundle& scene, const BundleGroundControlPoint& point,
+                                      const std::vector<Sight>& sights, std::vector<bool>& agreeing) {
+    while (std::size_t(std::ranges::count(agreeing, true)) >= kFewestToJudgeMarks) {
+        std::vector<OthersMeeting> meetings;
+        for (std::size_t i = 0; i < sights.size(); ++i)
+            if (agreeing[i])
+                if (const auto meeting = meetingWithout(scene, point, sights, agreeing, i))
+                    meetings.push_back(*meeting);
+        const auto wrong = likeliestWrong(meetings);
+        if (!wrong)
+            return;
+        agreeing[*wrong] = false;
+    }
+}
+
+/// Where a GCP was surveyed, in the scene's frame, and how far the located GCPs lie from where they were surveyed
+/// there, as a median: how much the coordinates can tell.
+struct SurveyedPosition {
+    Vec3 position;
+    double usualMisfit = 0;
+};
+
+/// Of sets of marks that agree as well, the one that places the point clearly nearest to where it was surveyed: every
+/// other places it farther by far than that one does and than the located points usually lie from their coordinates,
+/// so that coordinates metres off, which cannot tell, pick none.
+std::optional<std::vector<bool>> nearestToSurveyed(const Bundle& scene, const BundleGroundControlPoint& point,
+                                                   const std::vector<Sight>& sights,
+                                                   const std::vector<std::vector<bool>>& sets,
+                                                   const SurveyedPosition& surveyed) {
+    std::vector<double> distances;
+    for (const std::vector<bool>& set : sets) {
+        BundleGroundControlPoint placed = withMarks(point, sights, set);
+        if (!triangulateGcp(scene, placed))
+            return std::nullopt;
+        distances.push_back((placed.position - surveyed.position).norm());
+    }
+    const auto nearest = std::ranges::min_element(distances);
+    const double bound = kClearlyFarther * std::max(*nearest, surveyed.usualMisfit);
+    for (auto other = distances.begin(); other != distances.end(); ++other)
+        if (other != nearest && !(*other > bound))
+            return std::nullopt;
+    return sets[std::size_t(nearest - distances.begin())];
 }
 
 /// By view id, how far each mark of the GCP lies from where its agreeing marks place it; empty where they cannot tell.
-std::map<std::uint64_t, MarkDistance> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point) {
+/// Where the marks agree in sets alike, as those of three photographs in one line do with one mark off along it, the
+/// surveyed position, in the scene's frame, picks the set where it can.
+std::map<std::uint64_t, MarkDistance> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point,
+                                                    const std::optional<SurveyedPosition>& surveyed) {
     const std::vector<Sight> sights = sightsOf(scene, point);
     if (sights.size() < kFewestToJudgeMarks)
         return {};
-    const auto agreeing = agreeingMarks(scene, sights);
+    const std::vector<std::vector<bool>> sets = agreeingMarks(scene, sights);
+    std::optional<std::vector<bool>> agreeing;
+    if (sets.size() == 1)
+        agreeing = sets.front();
+    else if (sets.size() > 1 && surveyed)
+        agreeing = nearestToSurveyed(scene, point, sights, sets, *surveyed);
     if (!agreeing)
         return {};
-    BundleGroundControlPoint agreed = point;
-    for (std::size_t i = 0; i < sights.size(); ++i)
-        agreed.observations.at(sights[i].viewId).enabled = (*agreeing)[i];
+    dropMarksThatTheOthersDoNotPlace(scene, point, sights, *agreeing);
+    BundleGroundControlPoint agreed = withMarks(point, sights, *agreeing);
     if (!triangulateGcp(scene, agreed))
         return {};
     std::map<std::uint64_t, MarkDistance> judged;
@@ -167,7 +288,7 @@ public:
 
     void judgeEachPoint() {
         for (const auto& [gcpId, point] : m_records)
-            for (const auto& [viewId, distance] : judgeOwnMarks(m_scene, point)) {
+            for (const auto& [viewId, distance] : judgeOwnMarks(m_scene, point, surveyedInScene(gcpId))) {
                 m_judged[{gcpId, viewId}] = distance.pixels;
                 if (distance.pixels > kGrossMarkPixels)
                     m_gross[{gcpId, viewId}] = {
@@ -196,6 +317,25 @@ public:
 private:
     const Vec2& pixelOf(std::uint64_t gcpId, std::uint64_t viewId) const {
         return m_records.at(gcpId).observations.at(viewId).position;
+    }
+
+    std::optional<SurveyedPosition> surveyedInScene(std::uint64_t gcpId) const {
+        const auto prior = m_priors.find(gcpId);
+        if (!m_projectToScene || prior == m_priors.end())
+            return std::nullopt;
+        return SurveyedPosition{m_projectToScene->apply(prior->second.position), usualMisfit()};
+    }
+
+    double usualMisfit() const {
+        std::vector<double> misfits;
+        for (const auto& [gcpId, point] : m_records)
+            if (const auto prior = m_priors.find(gcpId); prior != m_priors.end() && isLocated(point))
+                misfits.push_back((m_projectToScene->apply(prior->second.position) - point.position).norm());
+        if (misfits.empty())
+            return std::numeric_limits<double>::infinity();
+        const auto middle = misfits.begin() + std::ptrdiff_t(misfits.size() / 2);
+        std::ranges::nth_element(misfits, middle);
+        return *middle;
     }
 
     /// Where the GCP's surveyed position falls in the photograph.
